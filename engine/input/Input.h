@@ -1,0 +1,105 @@
+#pragma once
+// Input as the game reads it, in three layers:
+//   Input        the engine's own keyboard and pointer (keys, mouse buttons, "Mouse X"/"Mouse Y")
+//   TouchInput   the on-screen touch layer: buttons "E", "Space", "Shift"; axes "Horizontal",
+//                "Vertical", "Mouse X", "Mouse Y"
+//   VirtualInput named virtual axes that fall back to the engine's own axes
+// Front-ends and the runner feed events into an InputFeed; the engine turns them into this
+// frame's state at the start of the frame, so "went down" and "went up" hold for one frame.
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class KeyCode { None, Escape, Return, Space, LeftControl, LeftShift, E, W, A, S, D, Up, Down, Left, Right, Other };
+
+const char* KeyName(KeyCode key);
+KeyCode KeyFromName(const std::string& name);
+
+// One button's state for the current frame.
+struct ButtonState {
+    bool held = false;
+    bool down = false;
+    bool up = false;
+};
+
+class InputFeed {
+public:
+    void Key(KeyCode key, bool pressed) { events_.push_back({Kind::Key, static_cast<int>(key), {}, pressed, 0, 0}); }
+    void MouseButton(int button, bool pressed) { events_.push_back({Kind::Mouse, button, {}, pressed, 0, 0}); }
+    void PointerMove(float dx, float dy) { events_.push_back({Kind::Pointer, 0, {}, false, dx, dy}); }
+    void PointerPosition(float x, float y) { events_.push_back({Kind::PointerAt, 0, {}, false, x, y}); }
+    void TouchButton(const std::string& name, bool pressed) { events_.push_back({Kind::Touch, 0, name, pressed, 0, 0}); }
+    void TouchAxis(const std::string& name, float value) { events_.push_back({Kind::TouchAxis, 0, name, false, value, 0}); }
+    void VirtualAxis(const std::string& name, float value) { events_.push_back({Kind::VirtualAxis, 0, name, false, value, 0}); }
+
+private:
+    friend class InputState;
+    enum class Kind { Key, Mouse, Pointer, PointerAt, Touch, TouchAxis, VirtualAxis };
+    struct Entry {
+        Kind kind;
+        int code;
+        std::string name;
+        bool pressed;
+        float x, y;
+    };
+    std::vector<Entry> events_;
+};
+
+// The engine's per-frame input state.
+class InputState {
+public:
+    // Applies the feed's events as this frame's input.
+    void BeginFrame(InputFeed& feed);
+    void Reset() { *this = InputState(); }
+
+    std::map<KeyCode, ButtonState> keys;
+    ButtonState mouse[3];
+    Vector2 pointerDelta{0};
+    Vector2 mousePosition{0};
+    bool anyKeyHeld = false;
+    bool anyKeyDown = false;
+    std::map<std::string, ButtonState> touchButtons;
+    std::map<std::string, float> touchAxes;
+    std::map<std::string, float> virtualAxes;
+
+private:
+    static void Advance(ButtonState& b);
+    std::set<KeyCode> heldKeys_;
+};
+
+class Input {
+public:
+    static bool GetKey(KeyCode key);
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+    static bool anyKey();
+    static bool anyKeyDown();
+    static Vector2 mousePosition();
+    // The engine's axes: "Mouse X"/"Mouse Y" from pointer motion (0.1 per pixel), "Horizontal"
+    // and "Vertical" from WASD and the arrow keys.
+    static float GetAxis(const std::string& axis);
+};
+
+class TouchInput {
+public:
+    static bool GetButton(const std::string& button);
+    static bool GetButtonDown(const std::string& button);
+    static bool GetButtonUp(const std::string& button);
+    static float GetAxis(const std::string& axis);
+};
+
+class VirtualInput {
+public:
+    // A virtual axis set by a front-end control, else the engine's axis of the same name.
+    static float GetAxis(const std::string& axis);
+};
+
+}  // namespace engine

@@ -1,0 +1,1 @@
+// The game library: one folder per subsystem.
