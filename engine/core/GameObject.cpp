@@ -76,6 +76,7 @@ void CopyValue(const FieldType& type, void* dst, const void* src, const RemapTab
         case FieldKind::Vector3: *static_cast<Vector3*>(dst) = *static_cast<const Vector3*>(src); break;
         case FieldKind::Color: *static_cast<Color*>(dst) = *static_cast<const Color*>(src); break;
         case FieldKind::Quaternion: *static_cast<Quaternion*>(dst) = *static_cast<const Quaternion*>(src); break;
+        case FieldKind::AudioClip: *static_cast<AudioClip*>(dst) = *static_cast<const AudioClip*>(src); break;
         case FieldKind::ObjectRef:
         case FieldKind::ComponentRef: {
             Object* target = type.getRef(src);

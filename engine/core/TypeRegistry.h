@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Argument.h"
+#include "engine/core/AudioClip.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
@@ -25,7 +26,7 @@ class GameObject;
 class Event;
 struct TypeInfo;
 
-enum class FieldKind { Bool, Int, Float, String, Vector2, Vector3, Color, Quaternion, ObjectRef, ComponentRef, List, Event };
+enum class FieldKind { Bool, Int, Float, String, Vector2, Vector3, Color, Quaternion, ObjectRef, ComponentRef, List, Event, AudioClip };
 
 // How a field's value is stored. Lists and references carry the operations the loader and the
 // dump need, so neither has to know the field's C++ type.
@@ -138,6 +139,7 @@ FieldType MakeFieldType() {
     else if constexpr (std::is_same_v<M, Color>) return {FieldKind::Color};
     else if constexpr (std::is_same_v<M, Quaternion>) return {FieldKind::Quaternion};
     else if constexpr (std::is_same_v<M, Event>) return {FieldKind::Event};
+    else if constexpr (std::is_same_v<M, AudioClip>) return {FieldKind::AudioClip};
     else if constexpr (IsRef<M>::value) {
         using Target = typename IsRef<M>::Target;
         FieldType t{std::is_same_v<Target, GameObject> ? FieldKind::ObjectRef : FieldKind::ComponentRef};
