@@ -46,6 +46,7 @@ Engine::~Engine() {
 
 void Engine::Tick(double realSeconds) {
     g_current = this;
+    sequences.insideFrame = true;
     const double scaled = realSeconds * Time::timeScale;
     Time::unscaledDeltaTime = static_cast<float>(realSeconds);
     Time::deltaTime = static_cast<float>(scaled);
@@ -84,6 +85,7 @@ void Engine::Tick(double realSeconds) {
     }
     FinishFrame();
     Time::frameCount++;
+    sequences.insideFrame = false;
 }
 
 void Engine::RunStarts() {

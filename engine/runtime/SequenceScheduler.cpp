@@ -95,7 +95,7 @@ SequenceScheduler::Pending SequenceScheduler::Make(SequenceTask* task, std::coro
 
 void SequenceScheduler::WaitFrame(SequenceTask* task, std::coroutine_handle<> h) {
     if (!task) return;
-    frame_.push_back(Make(task, h, static_cast<double>(Time::frameCount)));
+    frame_.push_back(Make(task, h, static_cast<double>(Time::frameCount - (insideFrame ? 0 : 1))));
 }
 
 void SequenceScheduler::WaitScaled(SequenceTask* task, std::coroutine_handle<> h, double seconds) {

@@ -40,6 +40,9 @@ public:
     void RunDue();
     void Clear();
     size_t LiveCount() const { return live_; }
+    // Set by the engine while a frame runs: a one-frame wait begun between frames ends in the
+    // coming frame, one begun inside a frame in the frame after it.
+    bool insideFrame = false;
 
 private:
     struct Pending {
