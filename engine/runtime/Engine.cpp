@@ -66,6 +66,8 @@ void Engine::Tick(double realSeconds) {
     update_.BeginPass();
     for (size_t i = 0, n = update_.items.size(); i < n; ++i) {
         Component* c = update_.items[i];
+        // Components sit apart in memory; fetching a few ahead hides the miss on each.
+        if (i + 8 < n) __builtin_prefetch(update_.items[i + 8]);
         if (!c->runnable_) continue;
         if (!c->started_) {
             if (c->gameObject->pendingDestroy_) continue;
