@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/HostActivity.h"
 #include "engine/runtime/Time.h"
 
 namespace engine {
@@ -57,6 +58,7 @@ void Engine::Tick(double realSeconds) {
 
     StepLoad();
     input.BeginFrame(feed);
+    HostActivity::DeliverPosted();
     for (auto& s : systems_) s->FrameBegin(static_cast<float>(realSeconds));
     RunStarts();
     RunFixedSteps();

@@ -1,6 +1,6 @@
 #pragma once
 // The engine: owns the scenes and their objects, and runs one frame per Tick:
-//   1 scene change   2 input   3 Start   4 fixed steps (FixedUpdate, physics, contacts)
+//   1 scene change   2 input, host callbacks   3 Start   4 fixed steps (FixedUpdate, physics, contacts)
 //   5 timers, Update   6 timed sequences   7 LateUpdate   8 deferred destroys, frame count.
 // One engine is current at a time; the static facades (Time, Input, SceneManager...) reach it.
 #include <functional>
