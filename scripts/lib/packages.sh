@@ -1,7 +1,7 @@
 # Installs the Debian packages a script needs, once: missing ones are installed with apt-get
 # when we are root, otherwise the one apt-get line to run is printed and the script stops.
 BUILD_PACKAGES="cmake ninja-build g++ pkg-config nlohmann-json3-dev libglm-dev"
-TEST_PACKAGES="$BUILD_PACKAGES libgtest-dev libbenchmark-dev"
+TEST_PACKAGES="$BUILD_PACKAGES libgtest-dev libbenchmark-dev default-jdk-headless"
 PLAY_PACKAGES="$BUILD_PACKAGES libsdl2-dev libsdl2-ttf-dev libgl-dev fonts-wqy-microhei"
 
 ensure_packages() {
