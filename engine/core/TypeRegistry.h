@@ -128,9 +128,15 @@ struct IsVector<std::vector<T, A>> : std::true_type {
 template <class M>
 const FieldType& FieldTypeOf();
 
+// A wrapper that stores its value as its first member and names it `ReflectedAs` is reflected
+// as that value: scene data and copies write the value in place, code assigns through the wrapper.
+template <class M>
+concept ReflectsAsValue = requires { typename M::ReflectedAs; } && std::is_standard_layout_v<M>;
+
 template <class M>
 FieldType MakeFieldType() {
-    if constexpr (std::is_same_v<M, bool>) return {FieldKind::Bool};
+    if constexpr (ReflectsAsValue<M>) return MakeFieldType<typename M::ReflectedAs>();
+    else if constexpr (std::is_same_v<M, bool>) return {FieldKind::Bool};
     else if constexpr (std::is_same_v<M, int>) return {FieldKind::Int};
     else if constexpr (std::is_same_v<M, float>) return {FieldKind::Float};
     else if constexpr (std::is_same_v<M, std::string>) return {FieldKind::String};

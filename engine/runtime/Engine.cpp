@@ -17,6 +17,18 @@ std::vector<Engine*> g_stack;
 Engine& Engine::Current() { return *g_current; }
 bool Engine::HasCurrent() { return g_current != nullptr; }
 
+namespace {
+std::vector<void (*)()>& StaticResets() {
+    static std::vector<void (*)()> resets;
+    return resets;
+}
+}  // namespace
+
+bool Engine::AddStaticReset(void (*reset)()) {
+    StaticResets().push_back(reset);
+    return true;
+}
+
 Engine::Engine() {
     g_stack.push_back(g_current);
     g_current = this;
@@ -27,6 +39,7 @@ Engine::Engine() {
     active_->name = "Untitled";
     persistent_ = std::make_unique<Scene>();
     persistent_->name = "DontDestroyOnLoad";
+    for (auto reset : StaticResets()) reset();
 }
 
 Engine::~Engine() {
@@ -59,7 +72,7 @@ void Engine::Tick(double realSeconds) {
     StepLoad();
     input.BeginFrame(feed);
     HostActivity::DeliverPosted();
-    for (auto& s : systems_) s->FrameBegin(static_cast<float>(realSeconds));
+    ForEachSystem([&](EngineSystem& s) { s.FrameBegin(static_cast<float>(realSeconds)); });
     RunStarts();
     RunFixedSteps();
     Time::deltaTime = static_cast<float>(realSeconds * Time::timeScale);
@@ -80,7 +93,7 @@ void Engine::Tick(double realSeconds) {
     }
 
     sequences.RunDue();
-    for (auto& s : systems_) s->AfterSequences(Time::deltaTime);
+    ForEachSystem([](EngineSystem& s) { s.AfterSequences(Time::deltaTime); });
 
     lateUpdate_.BeginPass();
     for (size_t i = 0, n = lateUpdate_.items.size(); i < n; ++i) {
@@ -125,7 +138,7 @@ void Engine::RunFixedSteps() {
             Component* c = fixedUpdate_.items[i];
             if (c->runnable_ && c->started_) c->FixedUpdate();
         }
-        for (auto& s : systems_) s->FixedStep(static_cast<float>(step));
+        ForEachSystem([&](EngineSystem& s) { s.FixedStep(static_cast<float>(step)); });
         Time::inFixedTimeStep = false;
     }
 }
@@ -139,7 +152,7 @@ void Engine::FinishFrame() {
     destroyComponents_.clear();
     for (auto& r : components)
         if (Component* c = r.Get()) DestroyNow(*c);
-    for (auto& s : systems_) s->FrameEnd();
+    ForEachSystem([](EngineSystem& s) { s.FrameEnd(); });
 
     if (listsDirty_) {
         update_.Compact();
@@ -510,7 +523,7 @@ void Engine::AbandonLoad(const std::string& error) {
 
 void Engine::ActivateLoaded() {
     auto load = std::move(load_);
-    for (auto& s : systems_) s->SceneUnloading();
+    ForEachSystem([](EngineSystem& s) { s.SceneUnloading(); });
     for (auto& o : active_->objects_)
         if (o && !o->IsDestroyed()) DestroyNow(*o);
     for (auto& o : active_->objects_)

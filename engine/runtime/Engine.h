@@ -28,6 +28,9 @@ public:
 
     static Engine& Current();
     static bool HasCurrent();
+    // Static state kept outside the engine (screen, cursor, listener...) registers its reset here;
+    // every new engine runs them all, so a run or a test starts clean.
+    static bool AddStaticReset(void (*reset)());
 
     void Tick(double realSeconds);
 
@@ -99,6 +102,11 @@ private:
         std::shared_ptr<AsyncOperation> operation;
     };
 
+    // By index: a system may be created while the systems run (a component's first use of it).
+    template <class F>
+    void ForEachSystem(F&& call) {
+        for (size_t i = 0; i < systems_.size(); ++i) call(*systems_[i]);
+    }
     void RunStarts();
     void CallStart(Component& c);
     void RunFixedSteps();

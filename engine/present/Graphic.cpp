@@ -1,0 +1,9 @@
+#include "engine/present/Graphic.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(Graphic, Behaviour) { type.Field("color", &Graphic::color); }
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+// What a UI element shows has a colour; text and images share it so an animator track or the
+// game can fade either one the same way ("Image.color", "Text.color").
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Graphic : public Behaviour {
+public:
+    Color color = Color::White();
+};
+
+}  // namespace engine

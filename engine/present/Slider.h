@@ -1,0 +1,25 @@
+#pragma once
+// A slider between `minValue` and `maxValue`. Assigning `value` from code keeps it in range and,
+// when it changes, raises `onValueChanged` with the new value, as the toolkit does; "SetValue"
+// is the same by name (the runner moves a slider with it).
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/present/Selectable.h"
+#include "engine/present/ValueField.h"
+
+namespace engine {
+
+class Slider : public Selectable {
+public:
+    float minValue = 0;
+    float maxValue = 1;
+    bool wholeNumbers = false;
+    ValueField<float, Slider> value{this, &Slider::SetValue};
+    Event onValueChanged;
+
+    void SetValue(float v);
+};
+
+using SliderRef = Ref<Slider>;
+
+}  // namespace engine

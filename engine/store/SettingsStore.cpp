@@ -1,0 +1,137 @@
+#include "engine/store/SettingsStore.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kGameFolder = "island-horror";
+
+struct Store {
+    bool loaded = false;
+    std::map<std::string, int> values;
+};
+
+Store& State() {
+    static Store store;
+    return store;
+}
+
+[[maybe_unused]] const bool reset = Engine::AddStaticReset(&SettingsStore::Reset);
+
+std::filesystem::path DataHome() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) return xdg;
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home && *home ? home : ".") / ".local" / "share";
+}
+
+// A file that is not an object of whole numbers counts as damaged as a whole.
+bool Parse(const std::string& text, std::map<std::string, int>& out) {
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (!j.is_object()) return false;
+    for (auto& [key, value] : j.items()) {
+        if (!value.is_number_integer()) return false;
+        auto n = value.get<long long>();
+        if (n < INT32_MIN || n > INT32_MAX) return false;
+        out[key] = static_cast<int>(n);
+    }
+    return true;
+}
+
+Store& Loaded() {
+    Store& s = State();
+    if (s.loaded) return s;
+    s.loaded = true;
+    std::ifstream in(SettingsStore::FilePath(), std::ios::binary);
+    if (!in) return s;  // no file yet: no settings
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!Parse(text.str(), s.values)) {
+        s.values.clear();
+        Debug::LogWarning("settings file " + SettingsStore::FilePath() + " is damaged; it reads as empty and is replaced by the next write");
+    }
+    return s;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Temporary file beside the target, flushed to disk, then renamed over it.
+bool WriteAtomically(const std::filesystem::path& target, const std::string& bytes, std::string& why) {
+    std::error_code ec;
+    std::filesystem::create_directories(target.parent_path(), ec);
+    std::filesystem::path temp = target;
+    temp += ".tmp" + std::to_string(::getpid());
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        why = "cannot create " + temp.string();
+        return false;
+    }
+    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (ok && ::rename(temp.c_str(), target.c_str()) == 0) {
+        int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {  // so the rename itself survives a power cut
+            ::fsync(dir);
+            ::close(dir);
+        }
+        return true;
+    }
+    why = "cannot write " + target.string();
+    ::unlink(temp.c_str());
+    return false;
+}
+
+}  // namespace
+
+std::string SettingsStore::FilePath() { return (DataHome() / kGameFolder / "settings.json").string(); }
+
+void SettingsStore::Reset() { State() = Store{}; }
+
+int SettingsStore::GetInt(const std::string& key, int defaultValue) {
+    const auto& values = Loaded().values;
+    auto it = values.find(key);
+    return it == values.end() ? defaultValue : it->second;
+}
+
+bool SettingsStore::HasKey(const std::string& key) { return Loaded().values.count(key) > 0; }
+
+void SettingsStore::SetInt(const std::string& key, int value) {
+    Loaded().values[key] = value;
+    Save();
+}
+
+bool SettingsStore::Save() {
+    nlohmann::json j = nlohmann::json::object();
+    for (const auto& [key, value] : Loaded().values) j[key] = value;
+    std::string why;
+    // Keys that are not valid UTF-8 are written with replacement characters rather than throwing.
+    if (WriteAtomically(FilePath(), j.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", why)) return true;
+    Debug::LogError("settings not saved: " + why);
+    return false;
+}
+
+}  // namespace engine
