@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 
@@ -30,6 +31,13 @@ Posted& PostedCalls() {
     static Posted posted;
     return posted;
 }
+
+// A new run hears nothing meant for the last one; the installed host itself stays.
+[[maybe_unused]] const bool reset = Engine::AddStaticReset([] {
+    Posted& posted = PostedCalls();
+    std::lock_guard lock(posted.mutex);
+    posted.calls.clear();
+});
 
 }  // namespace
 

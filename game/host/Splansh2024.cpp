@@ -1,8 +1,12 @@
 #include "game/host/Splansh2024.h"
 
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 
 namespace game {
+
+// Each run is a launch of its own.
+[[maybe_unused]] static const bool reset = Engine::AddStaticReset([] { Splansh2024::isNoFirst = false; });
 
 void Splansh2024::Start() {
     Debug::logEnabled = false;  // for the whole application, from here on

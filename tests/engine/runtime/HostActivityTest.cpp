@@ -31,10 +31,7 @@ REGISTER_COMPONENT(OtherListener, Behaviour) { type.Method("Done", &OtherListene
 
 class Host : public ::testing::Test {
 protected:
-    void TearDown() override {
-        HostActivity::DeliverPosted();  // nothing posted here leaks into another test
-        HostActivity::Install(nullptr);
-    }
+    void TearDown() override { HostActivity::Install(nullptr); }
     Engine engine;
 };
 
@@ -87,6 +84,14 @@ TEST_F(Host, CallBacksNobodyAnswersAreDropped) {
     HostActivity::Post("target", "Done");
     engine.Tick(0.1);
     EXPECT_EQ(listener->heard.size(), 1u);
+}
+
+TEST_F(Host, ANewRunHearsNothingPostedForTheLast) {
+    HostActivity::Post("target", "Done");
+    Engine next;
+    auto* listener = GameObject::Create("target")->AddComponent<Listener>();
+    next.Tick(0.1);
+    EXPECT_TRUE(listener->heard.empty());
 }
 
 TEST_F(Host, PostedFromOtherThreadsAllArrive) {

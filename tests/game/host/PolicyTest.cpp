@@ -13,7 +13,6 @@ namespace host_test {
 class Policy : public HostScreens {
 protected:
     void SetUp() override {
-        Splansh2024::isNoFirst = false;  // a fresh launch
         testing_support::InstallScenes(engine, {{"splash", [] {
                                                      GameObject* screen = GameObject::Create("splash");
                                                      screen->AddComponent<Splansh2024>();
