@@ -10,7 +10,7 @@ namespace {
 std::vector<std::string> g_calls;
 
 struct Probe : Behaviour {
-    std::string id() const { return gameObject->name; }
+    virtual std::string id() const { return gameObject->name; }
     void Awake() override { g_calls.push_back(id() + ".Awake"); }
     void OnEnable() override { g_calls.push_back(id() + ".OnEnable"); }
     void Start() override { g_calls.push_back(id() + ".Start"); }
@@ -19,9 +19,13 @@ struct Probe : Behaviour {
     void OnDestroy() override { g_calls.push_back(id() + ".OnDestroy"); }
 };
 
+// A second probe on the same object, told apart by its name.
+struct SecondProbe : Probe {
+    std::string id() const override { return gameObject->name + "2"; }
+};
+
 // Destroys its own object while it wakes.
 struct SelfDestroyer : Behaviour {
-    bool immediate = false;
     void Awake() override { Destroy(gameObject); }
     void Start() override { g_calls.push_back("SelfDestroyer.Start"); }
     void Update() override { g_calls.push_back("SelfDestroyer.Update"); }
@@ -129,8 +133,7 @@ TEST_F(Lifecycle, ObjectsAddedDuringUpdateActFromTheNextFrame) {
         int spawned = 0;
         void Update() override {
             if (spawned++ == 0) {
-                auto* p = GameObject::Create("late")->AddComponent<Probe>();
-
+                GameObject::Create("late")->AddComponent<Probe>();
             }
         }
     };
@@ -142,10 +145,9 @@ TEST_F(Lifecycle, ObjectsAddedDuringUpdateActFromTheNextFrame) {
 }
 
 TEST_F(Lifecycle, UpdatesRunInSceneOrder) {
-    Probe* b = Make("b");
+    Make("b");
     Probe* a = Make("a");
-    GameObject::Create("a2")->AddComponent<Probe>();
-    (void)b;
+    a->gameObject->AddComponent<SecondProbe>();
     Frame();
     g_calls.clear();
     Frame();

@@ -91,7 +91,9 @@ TEST_F(Scenes, AsyncProgressRisesToAtMostNinetyPercentOverTheConfiguredFrames) {
     ASSERT_EQ(seen.size(), 9u);
     for (size_t i = 0; i < seen.size(); ++i) {
         EXPECT_LE(seen[i], 0.9f);
-        if (i > 0) EXPECT_GE(seen[i], seen[i - 1]);
+        if (i > 0) {
+            EXPECT_GE(seen[i], seen[i - 1]);
+        }
     }
     EXPECT_GT(seen.back(), seen.front());
     EXPECT_EQ(SceneManager::GetActiveScene().name, "second");
