@@ -16,18 +16,20 @@ public:
     std::string error;
 
     bool Fail(const std::string& why) {
-        if (error.empty()) error = why + " (at byte " + std::to_string(at_) + ")";
+        if (error.empty()) error = why + " (at byte " + std::to_string(itemAt_) + ")";
         return false;
     }
     size_t Left() const { return bytes_.size() - at_; }
     bool AtEnd() const { return at_ == bytes_.size(); }
 
     bool Byte(uint8_t& out, const char* what) {
+        itemAt_ = at_;
         if (Left() < 1) return Fail(std::string("file ends before ") + what);
         out = bytes_[at_++];
         return true;
     }
     bool Int32(int32_t& out, const char* what) {
+        itemAt_ = at_;
         if (Left() < 4) return Fail(std::string("file ends inside ") + what);
         uint32_t u = 0;
         for (int i = 0; i < 4; ++i) u |= static_cast<uint32_t>(bytes_[at_ + i]) << (8 * i);
@@ -55,6 +57,7 @@ public:
     }
     // A length-prefixed string: at most two 7-bit groups, since no string may exceed the cap.
     bool String(std::string& out, const char* what) {
+        const size_t start = at_;
         uint8_t b0, b1 = 0;
         if (!Byte(b0, what)) return false;
         size_t length = b0 & 0x7Fu;
@@ -63,6 +66,7 @@ public:
             if (b1 & 0x80u) return Fail(std::string("length prefix of ") + what + " is longer than two bytes");
             length |= static_cast<size_t>(b1) << 7;
         }
+        itemAt_ = start;
         if (length > NrbfReader::maxStringBytes)
             return Fail(std::string(what) + " is " + std::to_string(length) + " bytes long, more than " +
                         std::to_string(NrbfReader::maxStringBytes));
@@ -75,6 +79,7 @@ public:
 private:
     std::span<const uint8_t> bytes_;
     size_t at_ = 0;
+    size_t itemAt_ = 0;  // where the item being read began, for the error
 };
 
 bool ReadHeader(Cursor& in) {
