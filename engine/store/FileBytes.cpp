@@ -9,15 +9,15 @@ bool ReadFileBytes(const std::filesystem::path& path, size_t maxBytes, std::vect
         if (error) *error = path.string() + ": " + why;
         return false;
     };
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return fail("cannot open");
-    // One byte past the limit tells "too large" apart from "exactly the limit".
-    std::vector<uint8_t> read(maxBytes + 1);
-    in.read(reinterpret_cast<char*>(read.data()), static_cast<std::streamsize>(read.size()));
-    if (in.bad()) return fail("cannot read");
-    auto count = static_cast<size_t>(in.gcount());
-    if (count > maxBytes) return fail("larger than " + std::to_string(maxBytes) + " bytes");
-    read.resize(count);
+    const std::streamoff size = in.tellg();
+    if (size < 0) return fail("cannot read");
+    if (static_cast<uint64_t>(size) > maxBytes) return fail("larger than " + std::to_string(maxBytes) + " bytes");
+    std::vector<uint8_t> read(static_cast<size_t>(size));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(read.data()), size);
+    if (in.gcount() != size) return fail("cannot read");
     bytes = std::move(read);
     return true;
 }

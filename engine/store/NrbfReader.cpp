@@ -38,19 +38,19 @@ public:
         return true;
     }
     bool Single(float& out, const char* what) {
-        int32_t bits;
+        int32_t bits = 0;
         if (!Int32(bits, what)) return false;
         std::memcpy(&out, &bits, sizeof out);
         return true;
     }
     bool Expect(uint8_t wanted, const char* what) {
-        uint8_t b;
+        uint8_t b = 0;
         if (!Byte(b, what)) return false;
         if (b != wanted) return Fail(std::string(what) + " is " + std::to_string(b) + ", expected " + std::to_string(wanted));
         return true;
     }
     bool ExpectInt32(int32_t wanted, const char* what) {
-        int32_t v;
+        int32_t v = 0;
         if (!Int32(v, what)) return false;
         if (v != wanted) return Fail(std::string(what) + " is " + std::to_string(v) + ", expected " + std::to_string(wanted));
         return true;
@@ -58,7 +58,7 @@ public:
     // A length-prefixed string: at most two 7-bit groups, since no string may exceed the cap.
     bool String(std::string& out, const char* what) {
         const size_t start = at_;
-        uint8_t b0, b1 = 0;
+        uint8_t b0 = 0, b1 = 0;
         if (!Byte(b0, what)) return false;
         size_t length = b0 & 0x7Fu;
         if (b0 & 0x80u) {
@@ -98,7 +98,7 @@ bool ReadLibrary(Cursor& in, int32_t& id) {
 // Reads the member names and types and returns, for each member in stream order, the index of
 // the expected member it fills.
 bool ReadMembers(Cursor& in, const NrbfClass& expected, std::vector<size_t>& slots) {
-    int32_t count;
+    int32_t count = 0;
     if (!in.Int32(count, "member count")) return false;
     if (count < 0 || count > NrbfReader::maxMembers) return in.Fail("member count " + std::to_string(count) + " is out of range");
     if (static_cast<size_t>(count) != expected.members.size())
@@ -117,13 +117,13 @@ bool ReadMembers(Cursor& in, const NrbfClass& expected, std::vector<size_t>& slo
         slots.push_back(slot);
     }
     for (size_t slot : slots) {
-        uint8_t binaryType;
+        uint8_t binaryType = 0;
         if (!in.Byte(binaryType, "binary type")) return false;
         if (binaryType != nrbf::binaryTypePrimitive)
             return in.Fail("member '" + expected.members[slot].name + "' is not of a primitive type");
     }
     for (size_t slot : slots) {
-        uint8_t primitive;
+        uint8_t primitive = 0;
         const NrbfMember& m = expected.members[slot];
         if (!in.Byte(primitive, "primitive type")) return false;
         if (primitive != static_cast<uint8_t>(m.type()))
@@ -135,7 +135,7 @@ bool ReadMembers(Cursor& in, const NrbfClass& expected, std::vector<size_t>& slo
 
 bool ReadValue(Cursor& in, NrbfMember& m) {
     if (auto* b = std::get_if<bool>(&m.value)) {
-        uint8_t byte;
+        uint8_t byte = 0;
         if (!in.Byte(byte, "a bool value")) return false;
         if (byte > 1) return in.Fail("bool '" + m.name + "' holds " + std::to_string(byte) + ", not 0 or 1");
         *b = byte == 1;

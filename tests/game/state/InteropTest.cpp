@@ -16,28 +16,21 @@ using namespace game;
 
 namespace {
 
-// The C# program beside this file, compiled once with mcs and run with mono.
+// The C# program beside this file, compiled with mcs into the test's working directory and run
+// with mono there.
 class ReferenceSerializer : public ::testing::Test {
 protected:
-    static inline std::filesystem::path program;
-    static inline std::string unavailable;
+    std::filesystem::path program;
     std::unique_ptr<TempWorkingDirectory> directory;
 
-    static void SetUpTestSuite() {
-        if (std::system("command -v mcs >/dev/null 2>&1 && command -v mono >/dev/null 2>&1") != 0) {
-            unavailable = "mcs and mono are not installed (scripts/test installs mono-mcs)";
-            return;
-        }
-        static TempWorkingDirectory build;
-        const auto source = std::filesystem::path(__FILE__).parent_path() / "interop" / "SaveGameInterop.cs";
-        program = build.path() / "interop.exe";
-        std::string command = "mcs -nologo -nowarn:649 -out:" + program.string() + " " + source.string() + " 2>&1";
-        auto [status, output] = Run(command);
-        if (status != 0) unavailable = "the C# program did not compile: " + output;
-    }
     void SetUp() override {
-        if (!unavailable.empty()) GTEST_SKIP() << unavailable;
+        if (std::system("command -v mcs >/dev/null 2>&1 && command -v mono >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "mcs and mono are not installed (scripts/test installs mono-mcs)";
         directory = std::make_unique<TempWorkingDirectory>();
+        const auto source = std::filesystem::path(__FILE__).parent_path() / "interop" / "SaveGameInterop.cs";
+        program = directory->path() / "interop.exe";
+        auto [status, output] = Run("mcs -nologo -nowarn:649 -out:" + program.string() + " " + source.string() + " 2>&1");
+        ASSERT_EQ(status, 0) << "the C# program did not compile: " << output;
     }
 
     static std::pair<int, std::string> Run(const std::string& command) {
@@ -50,7 +43,7 @@ protected:
         int status = pclose(pipe);
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
     }
-    static std::pair<int, std::string> Mono(const std::string& arguments) {
+    std::pair<int, std::string> Mono(const std::string& arguments) const {
         return Run("mono " + program.string() + " " + arguments + " 2>&1");
     }
 
