@@ -4,16 +4,10 @@
 // reads and writes the fields directly. Each frame it records the continue point and two
 // progress flags from the active scene's build index.
 #include "engine/core/GameObject.h"
+#include "game/state/Resolution.h"
 
 namespace game {
 using namespace engine;
-
-// The screen resolution the player last picked in the options.
-struct Resolution {
-    int width = 0;
-    int height = 0;
-    int refreshRate = 0;
-};
 
 class GameManager : public Behaviour {
 public:
@@ -22,7 +16,7 @@ public:
     int activeScene = 0;
     int lastSavedAddress = 0;
     int lastSavedFish = 1;
-    Resolution resolution;
+    Resolution resolution;  // the one the player last picked in the options; not saved
     int resValue = 0;
     int quality = 0;
     int frameRate = 0;

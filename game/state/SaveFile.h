@@ -10,7 +10,7 @@ namespace game {
 
 class SaveFile {
 public:
-    // A real save is 1.3 kB; anything far larger is not one of ours and is not read in.
+    // A real save is under 1 kB; anything far larger is not one of ours and is not read in.
     static constexpr size_t maxBytes = 64 * 1024;
 
     static std::filesystem::path Path(const std::string& directory, const std::string& name);

@@ -2,6 +2,7 @@
 // Every registered int, float and bool field of a component by name, floats by their bits, and
 // the game state's resolution: enough to tell exactly which fields an operation changed.
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>

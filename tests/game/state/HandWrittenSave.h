@@ -3,6 +3,7 @@
 // tests can compare our output with it and bend any part of it. KnownState lists a state's 48
 // members with their names, type bytes and value bytes as the format lays them out.
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
