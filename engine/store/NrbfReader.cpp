@@ -63,7 +63,10 @@ public:
         size_t length = b0 & 0x7Fu;
         if (b0 & 0x80u) {
             if (!Byte(b1, what)) return false;
-            if (b1 & 0x80u) return Fail(std::string("length prefix of ") + what + " is longer than two bytes");
+            if (b1 & 0x80u) {
+                itemAt_ = start;
+                return Fail(std::string("length prefix of ") + what + " is longer than two bytes");
+            }
             length |= static_cast<size_t>(b1) << 7;
         }
         itemAt_ = start;
