@@ -1,7 +1,10 @@
 # Installs the Debian packages a script needs, once: missing ones are installed with apt-get
 # when we are root, otherwise the one apt-get line to run is printed and the script stops.
 BUILD_PACKAGES="cmake ninja-build g++ pkg-config nlohmann-json3-dev libglm-dev"
-TEST_PACKAGES="$BUILD_PACKAGES libgtest-dev libbenchmark-dev default-jdk-headless"
+# mono-mcs: the save file's interop test runs the format's reference serializer.
+# clang, libclang-rt-dev: the save reader's libFuzzer target.
+# default-jdk-headless: the host bridge's JNI tests run a real JVM.
+TEST_PACKAGES="$BUILD_PACKAGES libgtest-dev libbenchmark-dev mono-mcs clang libclang-rt-dev default-jdk-headless"
 PLAY_PACKAGES="$BUILD_PACKAGES libsdl2-dev libsdl2-ttf-dev libgl-dev fonts-wqy-microhei"
 
 ensure_packages() {

@@ -1,0 +1,76 @@
+#include "engine/store/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+bool Fail(std::string* error, const std::string& what, const std::filesystem::path& path, int code) {
+    if (error) *error = what + " " + path.string() + ": " + std::strerror(code);
+    return false;
+}
+
+bool WriteAll(int fd, std::span<const uint8_t> bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Makes the rename itself survive a crash; a folder that cannot be synced still holds the file.
+void SyncFolder(const std::filesystem::path& target) {
+    std::filesystem::path folder = target.parent_path();
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+std::filesystem::path AtomicFile::TemporaryPath(const std::filesystem::path& target) {
+    std::filesystem::path temporary = target;
+    temporary += ".tmp";
+    return temporary;
+}
+
+bool AtomicFile::Write(const std::filesystem::path& target, std::span<const uint8_t> bytes, std::string* error) {
+    const std::filesystem::path temporary = TemporaryPath(target);
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return Fail(error, "cannot create", temporary, errno);
+
+    const char* failed = nullptr;
+    if (!WriteAll(fd, bytes)) failed = "cannot write";
+    else if (::fsync(fd) != 0) failed = "cannot flush";
+    int code = errno;
+    if (::close(fd) != 0 && !failed) {
+        failed = "cannot close";
+        code = errno;
+    }
+    if (failed) {
+        ::unlink(temporary.c_str());
+        return Fail(error, failed, temporary, code);
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        code = errno;
+        ::unlink(temporary.c_str());
+        return Fail(error, "cannot replace", target, code);
+    }
+    SyncFolder(target);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+// Placed in a level: entering the level at its own continue point (Continue, or a retry) forgets
+// what the player had collected in it; reaching it from the previous level keeps it.
+#include "engine/core/GameObject.h"
+#include "game/state/GameManager.h"
+
+namespace game {
+using namespace engine;
+
+class ResetObjects : public Behaviour {
+public:
+    Ref<GameManager> gm;
+
+protected:
+    // Start runs before the game state's first Update in the new scene, so the continue point
+    // is still the one the scene was entered with.
+    void Start() override;
+};
+
+}  // namespace game

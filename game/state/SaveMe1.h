@@ -1,0 +1,16 @@
+#pragma once
+// Keeps the object that carries it alive across scene loads, once: a later copy is removed.
+#include "engine/core/GameObject.h"
+
+namespace game {
+using namespace engine;
+
+class SaveMe1 : public Behaviour {
+public:
+    static inline Ref<SaveMe1> saveMe1Instance;
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace game
