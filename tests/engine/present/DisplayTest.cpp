@@ -154,6 +154,10 @@ TEST(Display, ParticleEffectThatDoesNotLoopStopsAfterItsDurationOfGameTime) {
     EXPECT_FALSE(fire->isPlaying());
     burst->Play();
     EXPECT_TRUE(burst->isPlaying());
+    o->SetActive(false);
+    EXPECT_FALSE(fire->isPlaying());
+    o->SetActive(true);  // shown again: plays on its own
+    EXPECT_TRUE(fire->isPlaying());
 }
 
 }  // namespace

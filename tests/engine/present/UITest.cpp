@@ -96,6 +96,8 @@ TEST_F(UI, SettingAControlFromCodeRaisesItsChangeBindingsWithTheNewValue) {
         EXPECT_EQ(g_heard, c.heard) << c.what;
     }
     EXPECT_FLOAT_EQ(slider->value, 0.75f);
+    slider->minValue = 0.5f;
+    EXPECT_FLOAT_EQ(slider->normalizedValue(), 0.5f);
     EXPECT_EQ(dropdown->captionText->text, "Low");
 }
 
