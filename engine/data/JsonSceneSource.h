@@ -1,0 +1,28 @@
+#pragma once
+// Scenes from JSON files in a content folder: the build list names each scene's file (relative to
+// the folder), prefabs live in <content>/prefabs/. See content/FORMAT.md for the file format.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/runtime/Scene.h"
+
+namespace engine {
+
+class JsonSceneSource : public SceneSource {
+public:
+    explicit JsonSceneSource(std::filesystem::path contentDir) : contentDir_(std::move(contentDir)) {}
+
+    std::unique_ptr<SceneBuild> Open(int buildIndex, const BuildEntry& entry) override;
+
+    // Objects created (or linked) per Step(): bounds the work of one frame of an asynchronous load.
+    size_t objectsPerStep = 256;
+    // Told the message of every refused scene, besides the engine's log.
+    std::function<void(const std::string&)> onRefused;
+
+private:
+    std::filesystem::path contentDir_;
+};
+
+}  // namespace engine
