@@ -18,7 +18,8 @@ JsonSceneBuild::JsonSceneBuild(std::filesystem::path contentDir, int buildIndex,
 
 void JsonSceneBuild::Read() {
     const std::string scene = "scene " + std::to_string(buildIndex_) + " \"" + entry_.name + "\"";
-    if (entry_.file.empty()) throw SceneError(scene + " is not built yet: the build list gives it no file");
+    if (entry_.file.empty())
+        throw SceneError((contentDir_ / "build.json").generic_string() + ": " + scene + " is not built yet: the build list gives it no file");
     const std::filesystem::path path = contentDir_ / entry_.file;
     if (!std::filesystem::is_regular_file(path))
         throw SceneError(path.generic_string() + ": " + scene + " is not built yet: there is no such file");

@@ -15,6 +15,8 @@ public:
     explicit JsonSceneSource(std::filesystem::path contentDir) : contentDir_(std::move(contentDir)) {}
 
     std::unique_ptr<SceneBuild> Open(int buildIndex, const BuildEntry& entry) override;
+    // Reads and checks a scene without building it: its refusal message, or empty when it would load.
+    std::string Check(int buildIndex, const BuildEntry& entry) const;
 
     // Objects created (or linked) per Step(): bounds the work of one frame of an asynchronous load.
     size_t objectsPerStep = 256;

@@ -109,7 +109,8 @@ void ValueConverter::Convert(const json& value, const FieldType& type, void* out
             }
             const json* name = value.is_object() ? JsonShape::Member(value, "name") : nullptr;
             const json* length = value.is_object() ? JsonShape::Member(value, "length") : nullptr;
-            if (!name || !length) Expected(value, "a clip {\"name\": text, \"length\": seconds} or null");
+            if (!value.is_object()) Expected(value, "a clip {\"name\": text, \"length\": seconds} or null");
+            if (!name || !length) Fault(value, "a clip needs both \"name\" and \"length\" (seconds)");
             if (const std::string* key = JsonShape::UnknownKey(value, {"name", "length"})) Fault(value[*key], "unknown key", "." + *key);
             if (!name->is_string() || name->get_ref<const std::string&>().empty()) Fault(*name, "expected the clip's name", ".name");
             if (!length->is_number() || length->get<double>() < 0) Fault(*length, "expected the clip's length in seconds", ".length");
@@ -127,7 +128,8 @@ int ValueConverter::Target(const json& holder, const char* key) const {
     const json& id = holder[key];
     std::string why;
     int object = scope_.Find(id, why);
-    if (object < 0) Fault(id, "missing reference: " + why, std::string(".") + key);
+    // A reference's own id is the field itself; a binding's target is one part of the binding.
+    if (object < 0) Fault(id, "missing reference: " + why, std::string_view(key) == "ref" ? "" : std::string(".") + key);
     return object;
 }
 
@@ -168,8 +170,7 @@ void ValueConverter::Reference(const json& value, const FieldType& type, void* o
     int at = ComponentIndex(object, *wanted, nth);
     if (at < 0)
         Fault(value["ref"], "wrongly typed reference: object " + value["ref"].dump() + " has " +
-                                (nth ? "no " + std::to_string(nth + 1) + " components of type " : "no ") + wanted->name,
-              ".ref");
+                                (nth ? "no " + std::to_string(nth + 1) + " components of type " : "no ") + wanted->name);
     if (out) type.setRef(out, scope_.Live(object)->components()[static_cast<size_t>(at)].get());
 }
 
@@ -211,7 +212,9 @@ void ValueConverter::Bindings(const json& value, void* out) const {
             Fault(componentName, "the binding's target " + b["target"].dump() + " has no " + type->name, at + ".component");
         const json& methodName = b["method"];
         const MethodInfo* method = methodName.is_string() ? type->FindMethod(methodName.get<std::string>()) : nullptr;
-        if (!method) Fault(methodName, type->name + " has no method " + JsonShape::Describe(methodName), at + ".method");
+        if (!method)
+            Fault(methodName, type->name + " has no method " + (methodName.is_string() ? "\"" + methodName.get<std::string>() + "\"" : JsonShape::Describe(methodName)),
+                  at + ".method");
 
         const json* argument = JsonShape::Member(b, "argument");
         const json* pass = JsonShape::Member(b, "passValue");

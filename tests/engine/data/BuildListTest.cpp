@@ -31,7 +31,8 @@ TEST(GameBuildList, NamesEverySceneInBuildOrderAndEveryBuiltSceneLoads) {
     Engine e;
     JsonSceneSource source(kContent);
     for (size_t i = 0; i < list.scenes.size(); ++i) {
-        if (!list.scenes[i].file.empty()) EXPECT_EQ(source.Check(static_cast<int>(i), list.scenes[i]), "");
+        if (list.scenes[i].file.empty()) continue;
+        EXPECT_EQ(source.Check(static_cast<int>(i), list.scenes[i]), "");
     }
 }
 
