@@ -14,7 +14,7 @@ namespace {
 
 // Writes `text` into a value of `type` at `out`.
 bool Write(const FieldType& type, void* out, const std::string& text, std::string& why) {
-    nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
+    SceneJson value = SceneJson::parse(text, nullptr, false);
     if (type.kind == FieldKind::String && !value.is_string()) value = text;
     if (value.is_discarded()) {
         why = "\"" + text + "\" is not a value (write it as a scene file does)";

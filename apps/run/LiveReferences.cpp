@@ -7,7 +7,7 @@
 
 namespace runner {
 
-int LiveReferences::Find(const nlohmann::json& id, std::string& why) const {
+int LiveReferences::Find(const engine::SceneJson& id, std::string& why) const {
     engine::GameObject* o = id.is_string() ? ObjectFinder::Find(id.get<std::string>()) : nullptr;
     if (!o) {
         why = id.is_string() ? "no object named " + id.dump() : "the runner names objects by name or path, not " + id.dump();

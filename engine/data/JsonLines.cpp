@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 
-using nlohmann::json;
+using json = SceneJson;
 
 // One step of a path from the root: a member name or a list position.
 struct PathStep {
@@ -63,7 +63,7 @@ struct Cursor {
 };
 
 // Follows the parse and stops at the value the path names.
-class PathFinder : public nlohmann::json_sax<json> {
+class PathFinder : public nlohmann::json_sax<SceneJson> {
 public:
     PathFinder(const std::vector<PathStep>& target, const char* const* furthest) : target_(target), furthest_(furthest) {}
     std::optional<const char*> found;
@@ -140,7 +140,7 @@ int JsonLines::LineOf(const std::string& text, const json& root, const json* nod
     const char* furthest = begin;
     PathFinder finder(path, &furthest);
     json::sax_parse(Cursor{begin, &furthest}, Cursor{begin + text.size(), &furthest}, &finder,
-                    nlohmann::json::input_format_t::json, false);
+                    nlohmann::detail::input_format_t::json, false);
     if (!finder.found) return 0;
     // The reader may have looked one character past the value; step back onto it.
     size_t end = static_cast<size_t>(*finder.found - begin);

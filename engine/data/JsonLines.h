@@ -4,14 +4,14 @@
 #include <cstddef>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/data/SceneJson.h"
 
 namespace engine {
 
 class JsonLines {
 public:
     // 0 when `node` is not part of `root`.
-    static int LineOf(const std::string& text, const nlohmann::json& root, const nlohmann::json* node);
+    static int LineOf(const std::string& text, const SceneJson& root, const SceneJson* node);
     // The line holding the byte at `offset` (counted from 0).
     static int LineAtByte(const std::string& text, size_t offset);
 };

@@ -14,7 +14,7 @@ namespace engine {
 
 namespace {
 
-using nlohmann::json;
+using json = SceneJson;
 
 // Transform parts hold no references; this scope answers for them.
 class NoReferences : public ReferenceScope {
@@ -44,13 +44,6 @@ void CheckKeys(const json& spec, std::initializer_list<std::string_view> allowed
 
 }  // namespace
 
-std::string ObjectReader::Label(const json& entry, size_t position) {
-    const json* id = entry.is_object() ? JsonShape::Member(entry, "id") : nullptr;
-    if (!id || !id->is_number_integer()) return "objects[" + std::to_string(position) + "]";
-    const json* name = JsonShape::Member(entry, "name");
-    return Blame::Object(std::to_string(id->get<int64_t>()), name && name->is_string() ? name->get<std::string>() : "");
-}
-
 std::string ObjectReader::ReadKey(const json& entry, const Blame& blame, const PlanScope& scope) const {
     const json* id = JsonShape::Member(entry, "id");
     if (!id) blame.Fail("id", &entry, "every object needs an \"id\"");
@@ -67,7 +60,7 @@ void ObjectReader::Register(const std::string& key, int index, const Blame& blam
 }
 
 int ObjectReader::ReadObject(const json& entry, size_t position, const PlanScope& scope) {
-    Blame blame(*scope.file, Label(entry, position));
+    Blame blame(*scope.file, entry, position);
     if (!entry.is_object()) blame.Fail("", &entry, "expected an object, not " + JsonShape::Describe(entry));
     CheckKeys(entry, {"id", "name", "tag", "layer", "active", "parent", "transform", "components"}, blame);
     ObjectPlan object;
@@ -136,12 +129,12 @@ void ObjectReader::ReadFields(const json& fields, ComponentPlan& component, cons
     const TypeInfo& type = *component.type;
     if (!fields.is_object()) blame.Fail(type.name + ".fields", &fields, "expected {\"field\": value, ...}");
     for (auto it = fields.begin(); it != fields.end(); ++it) {
-        const std::string label = type.name + "." + it.key();
         const FieldInfo* field = nullptr;
         if (it.key() == "enabled") {
-            if (!type.IsA(TypeOf<Behaviour>())) blame.Fail(label, &*it, type.name + " is not a Behaviour and has no enabled switch");
+            if (!type.IsA(TypeOf<Behaviour>()))
+                blame.Fail(type.name + ".enabled", &*it, type.name + " is not a Behaviour and has no enabled switch");
         } else if (!(field = type.FindField(it.key()))) {
-            blame.Fail(label, &*it, "unknown field");
+            blame.Fail(type.name + "." + it.key(), &*it, "unknown field");
         }
         FieldPlan plan{field, &*it, &scope, false};
         auto same = std::find_if(component.fields.begin(), component.fields.end(), [&](const FieldPlan& f) {

@@ -17,7 +17,7 @@ bool IsIdPath(const std::string& s) {
 }
 }  // namespace
 
-int PlanReferences::Find(const nlohmann::json& id, std::string& why) const {
+int PlanReferences::Find(const SceneJson& id, std::string& why) const {
     std::string key;
     if (id.is_number_integer()) {
         key = std::to_string(id.get<int64_t>());

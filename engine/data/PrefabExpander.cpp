@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 
-using nlohmann::json;
+using json = SceneJson;
 
 bool IsPrefabName(const std::string& name) {
     if (name.empty() || name.front() == '/' || name.find("..") != std::string::npos) return false;
@@ -29,6 +29,7 @@ void PrefabExpander::Expand(const SceneFile& file, const PlanScope& scope) {
     const json* objects = root.is_object() ? JsonShape::Member(root, "objects") : nullptr;
     if (!objects || !objects->is_array()) blame.Fail("objects", &root, "a scene or prefab lists its objects in \"objects\": [...]");
     if (const std::string* key = JsonShape::UnknownKey(root, {"objects"})) blame.Fail(*key, &root[*key], "unknown key");
+    plan_.objects.reserve(plan_.objects.size() + objects->size());
     for (size_t i = 0; i < objects->size(); ++i) {
         const json& entry = (*objects)[i];
         if (entry.is_object() && entry.contains("prefab")) Instance(entry, i, scope);
@@ -37,7 +38,7 @@ void PrefabExpander::Expand(const SceneFile& file, const PlanScope& scope) {
 }
 
 void PrefabExpander::Instance(const json& entry, size_t position, const PlanScope& scope) {
-    Blame blame(*scope.file, ObjectReader::Label(entry, position));
+    Blame blame(*scope.file, entry, position);
     if (const std::string* key = JsonShape::UnknownKey(
             entry, {"id", "prefab", "name", "tag", "layer", "active", "parent", "transform", "overrides"}))
         blame.Fail(*key, &entry[*key], "unknown key");

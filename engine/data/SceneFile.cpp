@@ -17,8 +17,9 @@ std::unique_ptr<SceneFile> SceneFile::Read(const std::filesystem::path& path) {
     text << in.rdbuf();
     file->text_ = std::move(text).str();
     try {
-        file->root_ = nlohmann::json::parse(file->text_);
-    } catch (const nlohmann::json::parse_error& e) {
+        JsonArena::Use use(file->arena_);
+        file->root_ = SceneJson::parse(file->text_);
+    } catch (const nlohmann::detail::parse_error& e) {
         // The reader's message starts with its own code and position; keep only what went wrong.
         std::string what = e.what();
         size_t colon = what.find(": ", what.find("parse error"));
@@ -30,6 +31,11 @@ std::unique_ptr<SceneFile> SceneFile::Read(const std::filesystem::path& path) {
     return file;
 }
 
-int SceneFile::LineOf(const nlohmann::json* node) const { return JsonLines::LineOf(text_, root_, node); }
+SceneFile::~SceneFile() {
+    JsonArena::Use use(arena_);
+    root_ = nullptr;
+}
+
+int SceneFile::LineOf(const SceneJson* node) const { return JsonLines::LineOf(text_, root_, node); }
 
 }  // namespace engine

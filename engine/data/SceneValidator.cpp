@@ -42,17 +42,18 @@ void SceneValidator::CheckValues(ObjectPlan& object) {
     static const std::vector<GameObject*> none;
     for (ComponentPlan& component : object.components) {
         for (FieldPlan& field : component.fields) {
-            const std::string label = component.type->name + "." + (field.field ? field.field->name : "enabled");
+            // Worked out only for a message.
             auto blame = [&] { return Blame(*field.scope->file, Blame::Object(object.IdIn(*field.scope), object.name)); };
+            auto label = [&] { return component.type->name + "." + (field.field ? field.field->name : "enabled"); };
             if (!field.field) {
                 if (!field.value->is_boolean())
-                    blame().Fail(label, field.value, "expected true or false, not " + JsonShape::Describe(*field.value));
+                    blame().Fail(label(), field.value, "expected true or false, not " + JsonShape::Describe(*field.value));
                 continue;
             }
             try {
                 ValueConverter(PlanReferences(plan_, *field.scope, none)).Convert(*field.value, *field.field->type, nullptr);
             } catch (const ValueFault& fault) {
-                blame().Fail(label, fault);
+                blame().Fail(label(), fault);
             }
             field.linked = ValueConverter::HoldsReferences(*field.field->type);
         }

@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 
-using nlohmann::json;
+using json = SceneJson;
 
 [[noreturn]] void Fault(const json& at, std::string what, std::string where = {}) {
     throw ValueFault{std::move(where), std::move(what), &at};
