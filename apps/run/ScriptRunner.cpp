@@ -87,15 +87,20 @@ void ScriptRunner::Report(const ScriptCommand& c, const std::string& message, co
 }
 
 void ScriptRunner::Frames(long n) {
-    for (long i = 0; i < n && !quit_; ++i) {
+    for (long i = 0; i < n && !Quitting(); ++i) {
         engine_.Tick(dt_);
         for (const InputName& input : releases_) input.Press(engine_.feed, false);
         releases_.clear();
-        if (Application::quitRequested) {
-            quit_ = true;
-            out_.Quit();
-        }
     }
+}
+
+bool ScriptRunner::Quitting() {
+    // A quit asked for in a frame or by a command ends the run before the next frame, as a player quits.
+    if (Application::quitRequested && !quit_) {
+        quit_ = true;
+        out_.Quit();
+    }
+    return quit_;
 }
 
 const TypeInfo& ScriptRunner::Type(const std::string& name) const {

@@ -36,6 +36,7 @@ public:
     static int SceneIndex(const engine::BuildList& list, const std::string& indexOrName);
 
 private:
+    bool Quitting();
     void Execute(const ScriptCommand& c);
     void Report(const ScriptCommand& c, const std::string& message, const nlohmann::ordered_json* actual);
     engine::GameObject& Target(const std::string& object, const engine::TypeInfo* type) const;

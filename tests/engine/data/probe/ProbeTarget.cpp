@@ -1,6 +1,7 @@
 #include "ProbeTarget.h"
 
 #include "engine/core/Log.h"
+#include "engine/runtime/Application.h"
 
 namespace probe {
 using namespace engine;
@@ -26,6 +27,8 @@ void ProbeTarget::SetLabel(const std::string& value) {
     Debug::Log(gameObject->name + " label " + value);
 }
 
+void ProbeTarget::Quit() { Application::Quit(); }
+
 REGISTER_COMPONENT(ProbeTarget, Behaviour) {
     type.Field("count", &ProbeTarget::count)
         .Field("ratio", &ProbeTarget::ratio)
@@ -36,7 +39,8 @@ REGISTER_COMPONENT(ProbeTarget, Behaviour) {
         .Method("SetCount", &ProbeTarget::SetCount)
         .Method("SetRatio", &ProbeTarget::SetRatio)
         .Method("SetFlag", &ProbeTarget::SetFlag)
-        .Method("SetLabel", &ProbeTarget::SetLabel);
+        .Method("SetLabel", &ProbeTarget::SetLabel)
+        .Method("Quit", &ProbeTarget::Quit);
 }
 
 }  // namespace probe

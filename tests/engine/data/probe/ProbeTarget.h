@@ -19,6 +19,7 @@ public:
     void SetRatio(float value);
     void SetFlag(bool value);
     void SetLabel(const std::string& value);
+    void Quit();
 };
 
 }  // namespace probe
