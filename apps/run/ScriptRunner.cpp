@@ -82,8 +82,10 @@ void ScriptRunner::Report(const ScriptCommand& c, const std::string& message, co
     const bool expectation = c.kind == Kind::Expect || c.kind == Kind::ExpectScene || c.kind == Kind::ExpectLog;
     if (expectation) out_.Failed(c, message, actual);
     else out_.Error(c, message);
-    err_ << scriptName_ << ":" << c.line << ": " << (expectation ? "expectation failed" : "cannot") << ": " << c.text
-         << ": " << message << "\n";
+    // Commands from the command line (--dump) have no script line.
+    if (c.line > 0) err_ << scriptName_ << ":" << c.line << ": ";
+    else err_ << "run: ";
+    err_ << (expectation ? "expectation failed" : "cannot") << ": " << c.text << ": " << message << "\n";
 }
 
 void ScriptRunner::Frames(long n) {
