@@ -1,6 +1,7 @@
 #include "ScriptParser.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <sstream>
 

@@ -1,6 +1,7 @@
 #include "engine/data/PrefabExpander.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <nlohmann/json.hpp>
 
