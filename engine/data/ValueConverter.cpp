@@ -14,6 +14,14 @@ namespace {
 
 using json = SceneJson;
 
+// "[2]", the place of a list element in messages.
+std::string Index(size_t i) {
+    std::string at = "[";
+    at += std::to_string(i);
+    at += ']';
+    return at;
+}
+
 [[noreturn]] void Fault(const json& at, std::string what, std::string where = {}) {
     throw ValueFault{std::move(where), std::move(what), &at};
 }
@@ -26,7 +34,7 @@ using json = SceneJson;
 void Numbers(const json& value, size_t min, size_t max, const std::string& expected, float* out) {
     if (!value.is_array() || value.size() < min || value.size() > max) Expected(value, expected);
     for (size_t i = 0; i < value.size(); ++i) {
-        if (!value[i].is_number()) Fault(value[i], "expected " + expected + ", not " + JsonShape::Describe(value[i]), "[" + std::to_string(i) + "]");
+        if (!value[i].is_number()) Fault(value[i], "expected " + expected + ", not " + JsonShape::Describe(value[i]), Index(i));
         if (out) out[i] = value[i].get<float>();
     }
 }
@@ -181,7 +189,7 @@ void ValueConverter::List(const json& value, const FieldType& type, void* out) c
         try {
             Convert(value[i], *type.element, out ? type.listAt(out, i) : nullptr);
         } catch (ValueFault& fault) {
-            fault.where = "[" + std::to_string(i) + "]" + fault.where;
+            fault.where = Index(i) + fault.where;
             throw;
         }
     }
@@ -192,7 +200,7 @@ void ValueConverter::Bindings(const json& value, void* out) const {
     std::vector<Binding> bindings;
     for (size_t i = 0; i < value.size(); ++i) {
         const json& b = value[i];
-        const std::string at = "[" + std::to_string(i) + "]";
+        const std::string at = Index(i);
         if (!b.is_object()) Fault(b, "expected a binding {\"target\", \"component\", \"method\"}, not " + JsonShape::Describe(b), at);
         if (const std::string* key = JsonShape::UnknownKey(b, {"target", "component", "method", "argument", "passValue"}))
             Fault(b[*key], "unknown key", at + "." + *key);
