@@ -1,0 +1,32 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Engine.h"
+
+namespace engine {
+
+Collider::~Collider() {
+    // A scene torn down with its engine frees objects without OnDisable.
+    if (world_) world_->Remove(*this);
+}
+
+void Collider::OnEnable() { Engine::Current().System<PhysicsWorld>().Add(*this); }
+
+void Collider::OnDisable() {
+    if (world_) world_->Remove(*this);
+}
+
+Body* Collider::attachedBody() const { return gameObject->GetComponentInParent<Body>(); }
+
+int Collider::layer() const { return gameObject->layer; }
+
+const WorldShape& Collider::worldShape() const {
+    static const WorldShape nowhere;
+    return world_ ? world_->ShapeOf(*this) : nowhere;
+}
+
+REGISTER_COMPONENT(Collider, Behaviour) { type.Field("isTrigger", &Collider::isTrigger); }
+
+}  // namespace engine

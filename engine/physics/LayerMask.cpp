@@ -1,0 +1,46 @@
+#include "engine/physics/LayerMask.h"
+
+#include <array>
+
+namespace engine {
+
+namespace {
+std::array<std::string, 32>& Names() {
+    static std::array<std::string, 32> names = [] {
+        std::array<std::string, 32> n;
+        n[0] = "Default";
+        n[1] = "TransparentFX";
+        n[2] = "Ignore Raycast";
+        n[4] = "Water";
+        n[5] = "UI";
+        return n;
+    }();
+    return names;
+}
+}  // namespace
+
+int LayerMask::GetMask(std::initializer_list<std::string> names) {
+    int mask = 0;
+    for (const std::string& name : names)
+        if (int layer = NameToLayer(name); layer >= 0) mask |= 1 << layer;
+    return mask;
+}
+
+int LayerMask::NameToLayer(const std::string& name) {
+    if (name.empty()) return -1;
+    for (int i = 0; i < 32; ++i)
+        if (Names()[static_cast<size_t>(i)] == name) return i;
+    return -1;
+}
+
+std::string LayerMask::LayerToName(int layer) {
+    return layer >= 0 && layer < 32 ? Names()[static_cast<size_t>(layer)] : std::string();
+}
+
+bool LayerMask::SetLayerName(int layer, const std::string& name) {
+    if (layer < 0 || layer >= 32) return false;
+    Names()[static_cast<size_t>(layer)] = name;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,225 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/NavAgent.h"
+#include "engine/physics/ShapeCast.h"
+#include "engine/physics/ShapeContact.h"
+
+namespace engine {
+
+namespace {
+
+// Colliders that move together never set off triggers on each other.
+bool MoveTogether(const Collider& a, const Collider& b) {
+    if (a.transform->IsChildOf(*b.transform) || b.transform->IsChildOf(*a.transform)) return true;
+    const Body* body = a.attachedBody();
+    return body && body == b.attachedBody();
+}
+
+}  // namespace
+
+PhysicsWorld::~PhysicsWorld() {
+    for (Record& r : records_) {
+        r.collider->world_ = nullptr;
+        r.collider->record_ = -1;
+    }
+    for (Body* b : bodies_) b->world_ = nullptr;
+    for (NavAgent* a : agents_) a->world_ = nullptr;
+}
+
+// ---------------------------------------------------------------- registration
+
+void PhysicsWorld::Add(Collider& collider) {
+    if (collider.world_) return;
+    Record r{&collider, -1, {}, {}};
+    const LocalShape local = collider.Shape();
+    r.shape = WorldShape::Of(local, *collider.transform);
+    r.stamp.Take(local, *collider.transform);
+    r.leaf = tree_.Insert(r.shape.Bounds(), static_cast<uint32_t>(records_.size()));
+    collider.world_ = this;
+    collider.record_ = static_cast<int>(records_.size());
+    records_.push_back(r);
+    if (auto* controller = dynamic_cast<CharacterController*>(&collider)) controllers_.push_back(controller);
+    // Instantiate places an object after enabling it: let the next query look again.
+    stale_ = true;
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    if (collider.world_ != this) return;
+    const size_t index = static_cast<size_t>(collider.record_);
+    tree_.Remove(records_[index].leaf);
+    if (index + 1 != records_.size()) {
+        records_[index] = records_.back();
+        records_[index].collider->record_ = static_cast<int>(index);
+        tree_.SetUser(records_[index].leaf, static_cast<uint32_t>(index));
+    }
+    records_.pop_back();
+    collider.world_ = nullptr;
+    collider.record_ = -1;
+    triggers_.Forget(collider);
+    std::erase_if(controllers_, [&](const CharacterController* c) { return c == &collider; });
+}
+
+void PhysicsWorld::Add(Body& body) {
+    if (body.world_) return;
+    body.world_ = this;
+    bodies_.push_back(&body);
+}
+
+void PhysicsWorld::Remove(Body& body) {
+    if (body.world_ != this) return;
+    body.world_ = nullptr;
+    std::erase(bodies_, &body);
+}
+
+void PhysicsWorld::Add(NavAgent& agent) {
+    if (agent.world_) return;
+    agent.world_ = this;
+    agents_.push_back(&agent);
+}
+
+void PhysicsWorld::Remove(NavAgent& agent) {
+    if (agent.world_ != this) return;
+    agent.world_ = nullptr;
+    std::erase(agents_, &agent);
+}
+
+// ---------------------------------------------------------------- poses
+
+void PhysicsWorld::Rebuild(Record& r) {
+    const LocalShape local = r.collider->Shape();
+    const Vector3 before = r.shape.center;
+    r.shape = WorldShape::Of(local, *r.collider->transform);
+    r.stamp.Take(local, *r.collider->transform);
+    tree_.Update(r.leaf, r.shape.Bounds(), r.shape.center - before);
+}
+
+void PhysicsWorld::SyncTransforms() {
+    for (Record& r : records_)
+        if (!r.stamp.Matches(r.collider->Shape(), *r.collider->transform)) Rebuild(r);
+    stale_ = false;
+}
+
+void PhysicsWorld::Refresh(Collider& collider) {
+    if (collider.world_ != this) return;
+    Record& r = records_[static_cast<size_t>(collider.record_)];
+    if (!r.stamp.Matches(collider.Shape(), *collider.transform)) Rebuild(r);
+}
+
+const WorldShape& PhysicsWorld::ShapeOf(const Collider& collider) const {
+    return records_[static_cast<size_t>(collider.record_)].shape;
+}
+
+// ---------------------------------------------------------------- queries
+
+bool PhysicsWorld::Cast(const Vector3& origin, const Vector3& direction, float maxDistance, float radius,
+                        int layerMask, bool hitTriggers, RaycastHit& hit) {
+    hit = RaycastHit{};
+    const float length = glm::length(direction);
+    if (!(length > 1e-7f) || !(maxDistance >= 0) || !(radius >= 0)) return false;
+    EnsureSynced();
+    const Vector3 dir = direction / length;
+    bool found = false;
+    tree_.Cast(origin, dir, std::min(maxDistance, 1e30f), radius, [&](uint32_t index, float maxT) {
+        const Record& r = records_[index];
+        const Collider& c = *r.collider;
+        if (!LayerMask::Contains(layerMask, c.layer()) || (c.isTrigger && !hitTriggers)) return maxT;
+        auto h = ShapeCast(r.shape, origin, dir, maxT, radius);
+        if (!h) return maxT;
+        hit = {Ref<Collider>(r.collider), h->point, h->normal, h->distance};
+        found = true;
+        return h->distance;
+    });
+    return found;
+}
+
+std::vector<Collider*> PhysicsWorld::Overlap(const WorldShape& shape, int layerMask, bool hitTriggers) {
+    EnsureSynced();
+    std::vector<Collider*> found;
+    tree_.Query(shape.Bounds(), [&](uint32_t index) {
+        const Record& r = records_[index];
+        const Collider& c = *r.collider;
+        if (LayerMask::Contains(layerMask, c.layer()) && (!c.isTrigger || hitTriggers) && ShapesOverlap(shape, r.shape))
+            found.push_back(r.collider);
+        return true;
+    });
+    return found;
+}
+
+void PhysicsWorld::SolidsNear(const Aabb& box, const Transform& mover, std::vector<Collider*>& out) {
+    EnsureSynced();
+    tree_.Query(box, [&](uint32_t index) {
+        Collider* c = records_[index].collider;
+        if (!c->isTrigger && !c->transform->IsChildOf(mover)) out.push_back(c);
+        return true;
+    });
+}
+
+void PhysicsWorld::CollidersOf(const Body& body, std::vector<Collider*>& out, bool solidOnly) const {
+    auto walk = [&](auto& self, const GameObject& object) -> void {
+        for (const auto& component : object.components())
+            if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->world_ == this && (!solidOnly || !c->isTrigger))
+                out.push_back(c);
+        for (const Transform* child : object.transform->children())
+            if (!child->gameObject->GetComponent<Body>()) self(self, *child->gameObject);
+    };
+    walk(walk, *body.gameObject);
+}
+
+// ---------------------------------------------------------------- steps
+
+void PhysicsWorld::FixedStep(float step) {
+    ++step_;
+    SyncTransforms();
+    for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->Step(*this, step);
+    FindTriggerPairs();
+    stale_ = true;
+    triggerEvents_.Deliver();
+    events_.Deliver();
+}
+
+void PhysicsWorld::FindTriggerPairs() {
+    std::vector<Collider*> movers;
+    auto mark = [&](Collider* c) {
+        Record& r = records_[static_cast<size_t>(c->record_)];
+        if (r.moverStep == step_) return;
+        r.moverStep = step_;
+        movers.push_back(c);
+    };
+    for (CharacterController* c : controllers_) mark(c);
+    std::vector<Collider*> carried;
+    for (Body* b : bodies_) {
+        carried.clear();
+        CollidersOf(*b, carried, false);
+        for (Collider* c : carried) mark(c);
+    }
+    for (Collider* m : movers) {
+        const Record& rm = records_[static_cast<size_t>(m->record_)];
+        tree_.Query(rm.shape.Bounds(), [&](uint32_t index) {
+            const Record& ro = records_[index];
+            Collider* o = ro.collider;
+            if (o == m || (!m->isTrigger && !o->isTrigger)) return true;
+            // Two movers find each other twice; the one with the lower slot keeps the pair.
+            if (ro.moverStep == step_ && o->InstanceSlot() < m->InstanceSlot()) return true;
+            if (!ShapesOverlap(rm.shape, ro.shape) || MoveTogether(*m, *o)) return true;
+            Collider* trigger = m->isTrigger && (!o->isTrigger || m->InstanceSlot() < o->InstanceSlot()) ? m : o;
+            pairScratch_.push_back(TriggerPairs::Make(*trigger, trigger == m ? *o : *m));
+            return true;
+        });
+    }
+    triggers_.Step(pairScratch_, triggerEvents_);
+}
+
+void PhysicsWorld::AfterSequences(float delta) {
+    for (size_t i = 0; i < agents_.size(); ++i)
+        if (agents_[i]->isActiveAndEnabled()) agents_[i]->Step(delta);
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// The trigger pairs that overlapped at the last fixed step. Comparing them with this step's pairs
+// gives enter (new), stay (still) and exit (gone) events. Within a step enters come first, then
+// stays, then exits, each in a fixed order, so a run is repeatable and a volume left while
+// another still holds the collider clears what the other set until its next stay.
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/PhysicsEvents.h"
+
+namespace engine {
+
+class Collider;
+
+class TriggerPairs {
+public:
+    struct Pair {
+        Collider* trigger;
+        Collider* other;
+        uint64_t key;  // handle slots of both: stable order and identity while both live
+    };
+    static Pair Make(Collider& trigger, Collider& other);
+
+    // `now` may hold duplicates and come in any order; it is consumed.
+    void Step(std::vector<Pair>& now, PhysicsEvents& events);
+    // A collider leaving the world ends its pairs without events.
+    void Forget(const Collider& collider);
+    size_t size() const { return pairs_.size(); }
+
+private:
+    std::vector<Pair> pairs_;  // sorted by key
+};
+
+}  // namespace engine
