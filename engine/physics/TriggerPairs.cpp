@@ -24,7 +24,8 @@ void TriggerPairs::Step(std::vector<Pair>& now, PhysicsEvents& events) {
         if (j == now.size() || (i < pairs_.size() && pairs_[i].key < now[j].key)) {
             exits.push_back(&pairs_[i++]);
         } else if (i == pairs_.size() || now[j].key < pairs_[i].key) {
-            queue(PhysicsEvent::Kind::TriggerEnter, now[j++]);
+            queue(PhysicsEvent::Kind::TriggerEnter, now[j]);
+            stays.push_back(&now[j++]);
         } else {
             stays.push_back(&now[j]);
             ++i, ++j;

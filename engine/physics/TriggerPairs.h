@@ -1,8 +1,9 @@
 #pragma once
 // The trigger pairs that overlapped at the last fixed step. Comparing them with this step's pairs
-// gives enter (new), stay (still) and exit (gone) events. Within a step enters come first, then
-// stays, then exits, each in a fixed order, so a run is repeatable and a volume left while
-// another still holds the collider clears what the other set until its next stay.
+// gives enter (new), stay (every overlapping step, the first included) and exit (gone) events.
+// Within a step enters come first, then stays, then exits, each in a fixed order, so a run is
+// repeatable and a volume left while another still holds the collider clears what the other set
+// until its next stay.
 #include <cstdint>
 #include <vector>
 
