@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
 
 TriggerPairs::Pair TriggerPairs::Make(Collider& trigger, Collider& other) {
-    return {&trigger, &other, (uint64_t(trigger.InstanceSlot()) << 32) | other.InstanceSlot()};
+    return {&trigger, &other,
+            {trigger.gameObject->SceneOrder(), other.gameObject->SceneOrder(), trigger.InstanceSlot(),
+             other.InstanceSlot()}};
 }
 
 void TriggerPairs::Step(std::vector<Pair>& now, PhysicsEvents& events) {

@@ -4,6 +4,7 @@
 // Within a step enters come first, then stays, then exits, each in a fixed order, so a run is
 // repeatable and a volume left while another still holds the collider clears what the other set
 // until its next stay.
+#include <compare>
 #include <cstdint>
 #include <vector>
 
@@ -15,10 +16,17 @@ class Collider;
 
 class TriggerPairs {
 public:
+    // Scene order of both objects, then handle slots: a repeatable order, and an identity for
+    // as long as both colliders live.
+    struct Key {
+        uint64_t triggerOrder, otherOrder;
+        uint32_t triggerSlot, otherSlot;
+        auto operator<=>(const Key&) const = default;
+    };
     struct Pair {
         Collider* trigger;
         Collider* other;
-        uint64_t key;  // handle slots of both: stable order and identity while both live
+        Key key;
     };
     static Pair Make(Collider& trigger, Collider& other);
 
