@@ -10,6 +10,7 @@ public:
     Vector3 size{1};
 
     LocalShape Shape() const override { return {LocalShape::Kind::Box, 1, center, size}; }
+    std::span<const std::byte> ShapeFields() const override { return FieldBlock(center, size); }
 };
 
 }  // namespace engine

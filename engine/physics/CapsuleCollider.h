@@ -14,6 +14,7 @@ public:
     LocalShape Shape() const override {
         return {LocalShape::Kind::Capsule, direction, center, Vector3(radius, height, 0)};
     }
+    std::span<const std::byte> ShapeFields() const override { return FieldBlock(center, direction); }
 };
 
 }  // namespace engine

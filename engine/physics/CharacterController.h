@@ -24,6 +24,7 @@ public:
     CollisionFlags Move(const Vector3& motion);
 
     LocalShape Shape() const override { return {LocalShape::Kind::Capsule, 1, center, Vector3(radius, height, 0)}; }
+    std::span<const std::byte> ShapeFields() const override { return FieldBlock(height, center); }
 
 private:
     TouchMemory touching_;

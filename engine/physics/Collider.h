@@ -1,6 +1,9 @@
 #pragma once
 // Base of every collider. While enabled and active it takes part in casts, overlaps, triggers
 // and contacts; its layer and tag are its object's. Registration follows OnEnable / OnDisable.
+#include <cstddef>
+#include <span>
+
 #include "engine/core/Component.h"
 #include "engine/physics/Aabb.h"
 #include "engine/physics/WorldShape.h"
@@ -27,10 +30,20 @@ public:
 
     // The shape as this collider's fields describe it, in its object's space.
     virtual LocalShape Shape() const = 0;
+    // Those fields as one block of memory, from the first to the last (declared together).
+    virtual std::span<const std::byte> ShapeFields() const = 0;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+protected:
+    template <class First, class Last>
+    static std::span<const std::byte> FieldBlock(const First& first, const Last& last) {
+        auto* begin = reinterpret_cast<const std::byte*>(&first);
+        auto* end = reinterpret_cast<const std::byte*>(&last) + sizeof(Last);
+        return {begin, static_cast<size_t>(end - begin)};
+    }
 
 private:
     friend class PhysicsWorld;

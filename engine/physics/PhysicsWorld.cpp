@@ -38,10 +38,10 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::Add(Collider& collider) {
     if (collider.world_) return;
-    Record r{&collider, -1, {}, {}};
-    const LocalShape local = collider.Shape();
-    r.shape = WorldShape::Of(local, *collider.transform);
-    r.stamp.Take(local, *collider.transform);
+    Record r{&collider, -1, {}};
+    shapeStamps_.emplace_back(collider.ShapeFields());
+    stamps_.emplace_back().Take(*collider.transform);
+    r.shape = WorldShape::Of(collider.Shape(), *collider.transform);
     r.leaf = tree_.Insert(r.shape.Bounds(), static_cast<uint32_t>(records_.size()));
     collider.world_ = this;
     collider.record_ = static_cast<int>(records_.size());
@@ -57,10 +57,14 @@ void PhysicsWorld::Remove(Collider& collider) {
     tree_.Remove(records_[index].leaf);
     if (index + 1 != records_.size()) {
         records_[index] = records_.back();
+        stamps_[index] = std::move(stamps_.back());
+        shapeStamps_[index] = shapeStamps_.back();
         records_[index].collider->record_ = static_cast<int>(index);
         tree_.SetUser(records_[index].leaf, static_cast<uint32_t>(index));
     }
     records_.pop_back();
+    stamps_.pop_back();
+    shapeStamps_.pop_back();
     collider.world_ = nullptr;
     collider.record_ = -1;
     triggers_.Forget(collider);
@@ -93,24 +97,32 @@ void PhysicsWorld::Remove(NavAgent& agent) {
 
 // ---------------------------------------------------------------- poses
 
-void PhysicsWorld::Rebuild(Record& r) {
-    const LocalShape local = r.collider->Shape();
+void PhysicsWorld::Rebuild(size_t index) {
+    Record& r = records_[index];
     const Vector3 before = r.shape.center;
-    r.shape = WorldShape::Of(local, *r.collider->transform);
-    r.stamp.Take(local, *r.collider->transform);
+    shapeStamps_[index].Take();
+    stamps_[index].Take(*r.collider->transform);
+    r.shape = WorldShape::Of(r.collider->Shape(), *r.collider->transform);
     tree_.Update(r.leaf, r.shape.Bounds(), r.shape.center - before);
 }
 
 void PhysicsWorld::SyncTransforms() {
-    for (Record& r : records_)
-        if (!r.stamp.Matches(r.collider->Shape(), *r.collider->transform)) Rebuild(r);
+    constexpr size_t kAhead = 16;  // colliders and transforms are scattered: fetch them early
+    const size_t n = records_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) {
+            stamps_[i + kAhead].Prefetch();
+            shapeStamps_[i + kAhead].Prefetch();
+        }
+        if (!Unchanged(i)) Rebuild(i);
+    }
     stale_ = false;
 }
 
 void PhysicsWorld::Refresh(Collider& collider) {
     if (collider.world_ != this) return;
-    Record& r = records_[static_cast<size_t>(collider.record_)];
-    if (!r.stamp.Matches(collider.Shape(), *collider.transform)) Rebuild(r);
+    const size_t index = static_cast<size_t>(collider.record_);
+    if (!Unchanged(index)) Rebuild(index);
 }
 
 const WorldShape& PhysicsWorld::ShapeOf(const Collider& collider) const {

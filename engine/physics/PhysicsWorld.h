@@ -14,6 +14,7 @@
 #include "engine/physics/PhysicsEvents.h"
 #include "engine/physics/PoseStamp.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/ShapeStamp.h"
 #include "engine/physics/TriggerPairs.h"
 #include "engine/physics/WorldShape.h"
 #include "engine/runtime/EngineSystem.h"
@@ -65,21 +66,27 @@ public:
     const AabbTree& tree() const { return tree_; }
 
 private:
+    // Parallel arrays, one entry per collider: a sync runs through the stamps and touches a
+    // record only when something changed.
     struct Record {
         Collider* collider;
         int leaf;
         WorldShape shape;
-        PoseStamp stamp;
         uint32_t moverStep = 0;  // step at which this collider last counted as a mover
     };
 
     void EnsureSynced() {
         if (stale_) SyncTransforms();
     }
-    void Rebuild(Record& record);
+    bool Unchanged(size_t index) const {
+        return stamps_[index].Unchanged() && shapeStamps_[index].Unchanged();
+    }
+    void Rebuild(size_t index);
     void FindTriggerPairs();
 
     std::vector<Record> records_;
+    std::vector<PoseStamp> stamps_;
+    std::vector<ShapeStamp> shapeStamps_;
     AabbTree tree_;
     std::vector<Body*> bodies_;
     std::vector<CharacterController*> controllers_;

@@ -4,27 +4,32 @@
 
 namespace engine {
 
-bool PoseStamp::Matches(const LocalShape& shape, const Transform& transform) const {
-    if (depth_ < 0 || !(shape == shape_)) return false;
-    const Transform* t = &transform;
-    for (int i = 0; i < depth_; ++i, t = t->parent()) {
-        const Level& l = levels_[i];
-        if (t != l.transform || t->localPosition != l.position || t->localRotation != l.rotation ||
-            t->localScale != l.scale)
-            return false;
+bool PoseStamp::AncestorsMatch() const {
+    if (!ancestors_ || ancestors_->depth < 0) return false;
+    const Transform* t = parent_;
+    for (int i = 0; i < ancestors_->depth; ++i, t = t->parent()) {
+        const Level& l = ancestors_->levels[static_cast<size_t>(i)];
+        if (t != l.transform || !Same(l, *t)) return false;
     }
     return t == nullptr;
 }
 
-void PoseStamp::Take(const LocalShape& shape, const Transform& transform) {
-    shape_ = shape;
-    depth_ = 0;
-    for (const Transform* t = &transform; t; t = t->parent()) {
-        if (depth_ == kLevels) {
-            depth_ = -1;
+void PoseStamp::Take(const Transform& transform) {
+    own_ = {&transform, transform.localPosition, transform.localRotation, transform.localScale};
+    parent_ = transform.parent();
+    if (!parent_) {
+        ancestors_.reset();
+        return;
+    }
+    if (!ancestors_) ancestors_ = std::make_unique<Ancestors>();
+    ancestors_->depth = 0;
+    for (const Transform* t = parent_; t; t = t->parent()) {
+        if (ancestors_->depth == kAncestors) {
+            ancestors_->depth = -1;
             return;
         }
-        levels_[depth_++] = {t, t->localPosition, t->localRotation, t->localScale};
+        ancestors_->levels[static_cast<size_t>(ancestors_->depth++)] = {t, t->localPosition, t->localRotation,
+                                                                        t->localScale};
     }
 }
 

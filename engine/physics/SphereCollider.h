@@ -10,6 +10,7 @@ public:
     float radius = 0.5f;
 
     LocalShape Shape() const override { return {LocalShape::Kind::Sphere, 1, center, Vector3(radius, 0, 0)}; }
+    std::span<const std::byte> ShapeFields() const override { return FieldBlock(center, radius); }
 };
 
 }  // namespace engine
