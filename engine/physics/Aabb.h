@@ -31,12 +31,13 @@ struct Aabb {
         auto inv = [](float v) { return std::fabs(v) < 1e-20f ? std::copysign(1e20f, v) : 1.0f / v; };
         return {inv(d.x), inv(d.y), inv(d.z)};
     }
-    // Slab test of the segment origin + dir * t, t in [0, maxT], with invDir from InverseDirection.
-    bool RayHits(const Vector3& origin, const Vector3& invDir, float maxT) const {
+    // Slab test of the segment origin + dir * t, t in [0, maxT], with invDir from InverseDirection;
+    // `enter` receives where the segment comes in (0 when it starts inside).
+    bool RayEnters(const Vector3& origin, const Vector3& invDir, float maxT, float& enter) const {
         Vector3 t0 = (min - origin) * invDir;
         Vector3 t1 = (max - origin) * invDir;
         Vector3 lo = glm::min(t0, t1), hi = glm::max(t0, t1);
-        float enter = std::max(std::max(lo.x, lo.y), std::max(lo.z, 0.0f));
+        enter = std::max(std::max(lo.x, lo.y), std::max(lo.z, 0.0f));
         float exit = std::min(std::min(hi.x, hi.y), std::min(hi.z, maxT));
         return enter <= exit;
     }

@@ -4,25 +4,59 @@ namespace engine {
 
 int AabbTree::Allocate() {
     if (free_ == kNull) {
-        nodes_.emplace_back();
-        return static_cast<int>(nodes_.size()) - 1;
+        hot_.emplace_back();
+        cold_.emplace_back();
+        return static_cast<int>(hot_.size()) - 1;
     }
     int n = free_;
-    free_ = nodes_[n].parent;
-    nodes_[n] = Node{};
+    free_ = cold_[static_cast<size_t>(n)].parent;
+    hot_[static_cast<size_t>(n)] = Hot{};
+    cold_[static_cast<size_t>(n)] = Cold{};
     return n;
 }
 
 void AabbTree::Release(int node) {
-    nodes_[node].height = -1;
-    nodes_[node].parent = free_;
+    cold_[static_cast<size_t>(node)].height = -1;
+    cold_[static_cast<size_t>(node)].parent = free_;
     free_ = node;
+}
+
+void AabbTree::SetBox(int node, const Aabb& box) {
+    Cold& c = cold_[static_cast<size_t>(node)];
+    c.box = box;
+    if (hot_[static_cast<size_t>(node)].IsLeaf()) hot_[static_cast<size_t>(node)].box[0] = box;
+    if (c.parent == kNull) return;
+    Hot& p = hot_[static_cast<size_t>(c.parent)];
+    p.box[p.child[0] == node ? 0 : 1] = box;
+}
+
+void AabbTree::SetChild(int parent, int slot, int child) {
+    hot_[static_cast<size_t>(parent)].child[slot] = child;
+    hot_[static_cast<size_t>(parent)].box[slot] = cold_[static_cast<size_t>(child)].box;
+    cold_[static_cast<size_t>(child)].parent = parent;
+}
+
+void AabbTree::ReplaceChild(int parent, int oldChild, int newChild) {
+    if (parent == kNull) {
+        root_ = newChild;
+        cold_[static_cast<size_t>(newChild)].parent = kNull;
+        return;
+    }
+    SetChild(parent, hot_[static_cast<size_t>(parent)].child[0] == oldChild ? 0 : 1, newChild);
+}
+
+// Height and box of an inner node from its children.
+void AabbTree::Recompute(int node) {
+    const Hot& h = hot_[static_cast<size_t>(node)];
+    cold_[static_cast<size_t>(node)].height =
+        1 + std::max(cold_[static_cast<size_t>(h.child[0])].height, cold_[static_cast<size_t>(h.child[1])].height);
+    SetBox(node, Aabb::Union(h.box[0], h.box[1]));
 }
 
 int AabbTree::Insert(const Aabb& tight, uint32_t user) {
     int leaf = Allocate();
-    nodes_[leaf].box = tight.Grown(kMargin);
-    nodes_[leaf].user = user;
+    hot_[static_cast<size_t>(leaf)].user = user;
+    SetBox(leaf, tight.Grown(kMargin));
     InsertLeaf(leaf);
     return leaf;
 }
@@ -33,14 +67,14 @@ void AabbTree::Remove(int leaf) {
 }
 
 bool AabbTree::Update(int leaf, const Aabb& tight, const Vector3& displacement) {
-    if (nodes_[leaf].box.Contains(tight)) return false;
+    if (cold_[static_cast<size_t>(leaf)].box.Contains(tight)) return false;
     RemoveLeaf(leaf);
     Aabb fat = tight.Grown(kMargin);
     // Stretch ahead of the motion: a collider that keeps going stays inside its box longer.
     Vector3 ahead = displacement * 2.0f;
     fat.min += glm::min(ahead, Vector3(0));
     fat.max += glm::max(ahead, Vector3(0));
-    nodes_[leaf].box = fat;
+    SetBox(leaf, fat);
     InsertLeaf(leaf);
     return true;
 }
@@ -48,44 +82,32 @@ bool AabbTree::Update(int leaf, const Aabb& tight, const Vector3& displacement) 
 void AabbTree::InsertLeaf(int leaf) {
     if (root_ == kNull) {
         root_ = leaf;
-        nodes_[leaf].parent = kNull;
+        cold_[static_cast<size_t>(leaf)].parent = kNull;
         return;
     }
-    const Aabb box = nodes_[leaf].box;
+    const Aabb box = cold_[static_cast<size_t>(leaf)].box;
     // Walk down to the sibling that adds the least area, counting what every ancestor gains.
     int index = root_;
-    while (!nodes_[index].IsLeaf()) {
-        const Node& n = nodes_[index];
-        const float combined = Aabb::Union(n.box, box).Area();
+    while (!hot_[static_cast<size_t>(index)].IsLeaf()) {
+        const Hot& n = hot_[static_cast<size_t>(index)];
+        const Aabb& own = cold_[static_cast<size_t>(index)].box;
+        const float combined = Aabb::Union(own, box).Area();
         const float here = 2.0f * combined;
-        const float inherited = 2.0f * (combined - n.box.Area());
-        auto descend = [&](int child) {
-            const Node& c = nodes_[child];
-            float grown = Aabb::Union(c.box, box).Area();
-            return (c.IsLeaf() ? grown : grown - c.box.Area()) + inherited;
-        };
-        const float left = descend(n.left), right = descend(n.right);
-        if (here < left && here < right) break;
-        index = left < right ? n.left : n.right;
+        const float inherited = 2.0f * (combined - own.Area());
+        float cost[2];
+        for (int k = 0; k < 2; ++k) {
+            const float grown = Aabb::Union(n.box[k], box).Area();
+            cost[k] = (hot_[static_cast<size_t>(n.child[k])].IsLeaf() ? grown : grown - n.box[k].Area()) + inherited;
+        }
+        if (here < cost[0] && here < cost[1]) break;
+        index = cost[0] < cost[1] ? n.child[0] : n.child[1];
     }
     const int sibling = index;
-    const int oldParent = nodes_[sibling].parent;
+    const int oldParent = cold_[static_cast<size_t>(sibling)].parent;
     const int parent = Allocate();
-    Node& p = nodes_[parent];
-    p.parent = oldParent;
-    p.box = Aabb::Union(box, nodes_[sibling].box);
-    p.left = sibling;
-    p.right = leaf;
-    p.height = nodes_[sibling].height + 1;
-    if (oldParent == kNull) {
-        root_ = parent;
-    } else if (nodes_[oldParent].left == sibling) {
-        nodes_[oldParent].left = parent;
-    } else {
-        nodes_[oldParent].right = parent;
-    }
-    nodes_[sibling].parent = parent;
-    nodes_[leaf].parent = parent;
+    ReplaceChild(oldParent, sibling, parent);
+    SetChild(parent, 0, sibling);
+    SetChild(parent, 1, leaf);
     Refit(parent);
 }
 
@@ -94,85 +116,67 @@ void AabbTree::RemoveLeaf(int leaf) {
         root_ = kNull;
         return;
     }
-    const int parent = nodes_[leaf].parent;
-    const int grand = nodes_[parent].parent;
-    const int sibling = nodes_[parent].left == leaf ? nodes_[parent].right : nodes_[parent].left;
-    nodes_[sibling].parent = grand;
+    const int parent = cold_[static_cast<size_t>(leaf)].parent;
+    const int grand = cold_[static_cast<size_t>(parent)].parent;
+    const Hot& p = hot_[static_cast<size_t>(parent)];
+    const int sibling = p.child[0] == leaf ? p.child[1] : p.child[0];
+    ReplaceChild(grand, parent, sibling);
     Release(parent);
-    if (grand == kNull) {
-        root_ = sibling;
-        return;
-    }
-    if (nodes_[grand].left == parent) {
-        nodes_[grand].left = sibling;
-    } else {
-        nodes_[grand].right = sibling;
-    }
-    Refit(grand);
+    cold_[static_cast<size_t>(leaf)].parent = kNull;
+    if (grand != kNull) Refit(grand);
 }
 
 // Rebalances and refits every node from `from` up to the root.
 void AabbTree::Refit(int from) {
-    for (int index = from; index != kNull; index = nodes_[index].parent) {
+    for (int index = from; index != kNull; index = cold_[static_cast<size_t>(index)].parent) {
         index = Balance(index);
-        Node& n = nodes_[index];
-        n.height = 1 + std::max(nodes_[n.left].height, nodes_[n.right].height);
-        n.box = Aabb::Union(nodes_[n.left].box, nodes_[n.right].box);
+        Recompute(index);
     }
 }
 
 int AabbTree::Balance(int a) {
-    const Node& n = nodes_[a];
-    if (n.IsLeaf() || n.height < 2) return a;
-    const int tilt = nodes_[n.right].height - nodes_[n.left].height;
-    if (tilt > 1) return Rotate(a, n.right, true);
-    if (tilt < -1) return Rotate(a, n.left, false);
+    const Hot& n = hot_[static_cast<size_t>(a)];
+    if (n.IsLeaf() || cold_[static_cast<size_t>(a)].height < 2) return a;
+    const int left = n.child[0], right = n.child[1];
+    const int tilt = cold_[static_cast<size_t>(right)].height - cold_[static_cast<size_t>(left)].height;
+    if (tilt > 1) return Rotate(a, right);
+    if (tilt < -1) return Rotate(a, left);
     return a;
 }
 
-// Lifts child `up` of `a` into a's place; a keeps the lower of up's children.
-int AabbTree::Rotate(int a, int up, bool upIsRight) {
-    Node& A = nodes_[a];
-    Node& U = nodes_[up];
-    const int f = U.left, g = U.right;
-    U.left = a;
-    U.parent = A.parent;
-    A.parent = up;
-    if (U.parent == kNull) {
-        root_ = up;
-    } else if (nodes_[U.parent].left == a) {
-        nodes_[U.parent].left = up;
-    } else {
-        nodes_[U.parent].right = up;
-    }
-    const bool fHigher = nodes_[f].height > nodes_[g].height;
-    const int keep = fHigher ? f : g;   // stays under `up`
-    const int give = fHigher ? g : f;   // goes to `a`
-    U.right = keep;
-    if (upIsRight) {
-        A.right = give;
-    } else {
-        A.left = give;
-    }
-    nodes_[give].parent = a;
-    A.box = Aabb::Union(nodes_[A.left].box, nodes_[A.right].box);
-    A.height = 1 + std::max(nodes_[A.left].height, nodes_[A.right].height);
-    U.box = Aabb::Union(A.box, nodes_[keep].box);
-    U.height = 1 + std::max(A.height, nodes_[keep].height);
+// Lifts child `up` of `a` into a's place: `up` keeps its higher child and takes `a` as the other;
+// `a` takes up's lower child where `up` was.
+int AabbTree::Rotate(int a, int up) {
+    const Hot& u = hot_[static_cast<size_t>(up)];
+    const int f = u.child[0], g = u.child[1];
+    const bool fHigher = cold_[static_cast<size_t>(f)].height > cold_[static_cast<size_t>(g)].height;
+    const int keep = fHigher ? f : g;
+    const int give = fHigher ? g : f;
+    const int slot = hot_[static_cast<size_t>(a)].child[0] == up ? 0 : 1;
+    ReplaceChild(cold_[static_cast<size_t>(a)].parent, a, up);
+    SetChild(a, slot, give);
+    SetChild(up, 0, a);  // before refitting `a`, so its new box lands in `up`
+    SetChild(up, 1, keep);
+    Recompute(a);
+    Recompute(up);
     return up;
 }
 
 bool AabbTree::Valid() const { return root_ == kNull || ValidFrom(root_, kNull); }
 
 bool AabbTree::ValidFrom(int node, int parent) const {
-    const Node& n = nodes_[node];
-    if (n.parent != parent) return false;
-    if (n.IsLeaf()) return n.height == 0 && n.right == kNull;
-    const Node& l = nodes_[n.left];
-    const Node& r = nodes_[n.right];
-    if (n.height != 1 + std::max(l.height, r.height)) return false;
-    if (!n.box.Contains(l.box) || !n.box.Contains(r.box)) return false;
-    return ValidFrom(n.left, node) && ValidFrom(n.right, node);
+    const Hot& h = hot_[static_cast<size_t>(node)];
+    const Cold& c = cold_[static_cast<size_t>(node)];
+    if (c.parent != parent) return false;
+    if (h.IsLeaf()) return c.height == 0 && h.child[1] == kNull;
+    for (int k = 0; k < 2; ++k) {
+        const Cold& child = cold_[static_cast<size_t>(h.child[k])];
+        if (!c.box.Contains(child.box) || !(h.box[k].min == child.box.min && h.box[k].max == child.box.max))
+            return false;
+    }
+    if (c.height != 1 + std::max(cold_[static_cast<size_t>(h.child[0])].height, cold_[static_cast<size_t>(h.child[1])].height))
+        return false;
+    return ValidFrom(h.child[0], node) && ValidFrom(h.child[1], node);
 }
 
 }  // namespace engine

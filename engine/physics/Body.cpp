@@ -5,7 +5,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SlideMove.h"
-#include "engine/runtime/Engine.h"
 
 namespace engine {
 
@@ -18,7 +17,7 @@ Body::~Body() {
     if (world_) world_->Remove(*this);
 }
 
-void Body::OnEnable() { Engine::Current().System<PhysicsWorld>().Add(*this); }
+void Body::OnEnable() { PhysicsWorld::Current().Add(*this); }
 
 void Body::OnDisable() {
     if (world_) world_->Remove(*this);

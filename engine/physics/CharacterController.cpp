@@ -6,7 +6,6 @@
 #include "engine/physics/ControllerColliderHit.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SlideMove.h"
-#include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
 
 namespace engine {
@@ -24,7 +23,7 @@ CollisionFlags Side(const Vector3& normal) {
 
 CollisionFlags CharacterController::Move(const Vector3& motion) {
     if (!registered()) return CollisionFlags::None;
-    PhysicsWorld& world = Engine::Current().System<PhysicsWorld>();
+    PhysicsWorld& world = PhysicsWorld::Current();
     std::vector<SlideMove::Touch> touches;
     const Vector3 done = SlideMove::Move(world, *transform, {this}, motion, touches);
 

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/runtime/Engine.h"
 
 namespace engine {
 
@@ -12,15 +11,13 @@ Collider::~Collider() {
     if (world_) world_->Remove(*this);
 }
 
-void Collider::OnEnable() { Engine::Current().System<PhysicsWorld>().Add(*this); }
+void Collider::OnEnable() { PhysicsWorld::Current().Add(*this); }
 
 void Collider::OnDisable() {
     if (world_) world_->Remove(*this);
 }
 
 Body* Collider::attachedBody() const { return gameObject->GetComponentInParent<Body>(); }
-
-int Collider::layer() const { return gameObject->layer; }
 
 const WorldShape& Collider::worldShape() const {
     static const WorldShape nowhere;

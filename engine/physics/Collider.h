@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <span>
 
-#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/Aabb.h"
 #include "engine/physics/WorldShape.h"
 
@@ -21,7 +21,7 @@ public:
 
     // The body that carries this collider: on its own object or the nearest parent with one.
     Body* attachedBody() const;
-    int layer() const;
+    int layer() const { return gameObject->layer; }
     // In the physics world now (enabled, active and not destroyed).
     bool registered() const { return world_ != nullptr; }
     // World shape and bounds as the physics world last saw them (see PhysicsWorld::SyncTransforms).

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/runtime/Engine.h"
 
 namespace engine {
 
@@ -10,7 +9,7 @@ NavAgent::~NavAgent() {
     if (world_) world_->Remove(*this);
 }
 
-void NavAgent::OnEnable() { Engine::Current().System<PhysicsWorld>().Add(*this); }
+void NavAgent::OnEnable() { PhysicsWorld::Current().Add(*this); }
 
 void NavAgent::OnDisable() {
     if (world_) world_->Remove(*this);

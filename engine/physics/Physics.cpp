@@ -1,7 +1,6 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/runtime/Engine.h"
 
 namespace engine {
 
@@ -12,7 +11,7 @@ bool HitTriggers(QueryTriggerInteraction q) {
 }
 }  // namespace
 
-PhysicsWorld& Physics::World() { return Engine::Current().System<PhysicsWorld>(); }
+PhysicsWorld& Physics::World() { return PhysicsWorld::Current(); }
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
                       int layerMask, QueryTriggerInteraction triggers) {

@@ -11,6 +11,7 @@
 #include "engine/physics/NavAgent.h"
 #include "engine/physics/ShapeCast.h"
 #include "engine/physics/ShapeContact.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 
@@ -25,7 +26,23 @@ bool MoveTogether(const Collider& a, const Collider& b) {
 
 }  // namespace
 
+namespace {
+// Queries run often; the engine's system lookup hashes a type each time. The cache is cleared by
+// the world's destructor, so it never outlives the world it names.
+PhysicsWorld* g_cached = nullptr;
+const Engine* g_cachedEngine = nullptr;
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::Current() {
+    Engine& engine = Engine::Current();
+    if (g_cached && g_cachedEngine == &engine) return *g_cached;
+    g_cached = &engine.System<PhysicsWorld>();
+    g_cachedEngine = &engine;
+    return *g_cached;
+}
+
 PhysicsWorld::~PhysicsWorld() {
+    if (g_cached == this) g_cached = nullptr, g_cachedEngine = nullptr;
     for (Record& r : records_) {
         r.collider->world_ = nullptr;
         r.collider->record_ = -1;
@@ -141,10 +158,11 @@ bool PhysicsWorld::Cast(const Vector3& origin, const Vector3& direction, float m
     bool found = false;
     tree_.Cast(origin, dir, std::min(maxDistance, 1e30f), radius, [&](uint32_t index, float maxT) {
         const Record& r = records_[index];
-        const Collider& c = *r.collider;
-        if (!LayerMask::Contains(layerMask, c.layer()) || (c.isTrigger && !hitTriggers)) return maxT;
+        // The shape first: most candidates miss it, and the filters live in scattered objects.
         auto h = ShapeCast(r.shape, origin, dir, maxT, radius);
         if (!h) return maxT;
+        const Collider& c = *r.collider;
+        if ((c.isTrigger && !hitTriggers) || !LayerMask::Contains(layerMask, c.layer())) return maxT;
         hit = {Ref<Collider>(r.collider), h->point, h->normal, h->distance};
         found = true;
         return h->distance;
@@ -158,7 +176,7 @@ std::vector<Collider*> PhysicsWorld::Overlap(const WorldShape& shape, int layerM
     tree_.Query(shape.Bounds(), [&](uint32_t index) {
         const Record& r = records_[index];
         const Collider& c = *r.collider;
-        if (LayerMask::Contains(layerMask, c.layer()) && (!c.isTrigger || hitTriggers) && ShapesOverlap(shape, r.shape))
+        if (ShapesOverlap(shape, r.shape) && (!c.isTrigger || hitTriggers) && LayerMask::Contains(layerMask, c.layer()))
             found.push_back(r.collider);
         return true;
     });

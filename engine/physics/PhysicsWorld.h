@@ -33,6 +33,8 @@ public:
     bool queriesHitTriggers = true;  // what a query that does not say follows
 
     ~PhysicsWorld() override;
+    // The world of the current engine, found without a lookup while that engine stays current.
+    static PhysicsWorld& Current();
 
     void FixedStep(float step) override;
     void AfterSequences(float delta) override;
