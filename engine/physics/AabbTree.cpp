@@ -1,5 +1,7 @@
 #include "engine/physics/AabbTree.h"
 
+#include <algorithm>
+
 namespace engine {
 
 int AabbTree::Allocate() {
@@ -58,12 +60,90 @@ int AabbTree::Insert(const Aabb& tight, uint32_t user) {
     hot_[static_cast<size_t>(leaf)].user = user;
     SetBox(leaf, tight.Grown(kMargin));
     InsertLeaf(leaf);
+    ++inserts_;
+    ++leaves_;
     return leaf;
 }
 
 void AabbTree::Remove(int leaf) {
     RemoveLeaf(leaf);
     Release(leaf);
+    --leaves_;
+}
+
+void AabbTree::Rebuild() {
+    inserts_ = 0;
+    if (root_ == kNull) return;
+    std::vector<int> leaves, stack{root_};
+    while (!stack.empty()) {
+        int n = stack.back();
+        stack.pop_back();
+        const Hot& h = hot_[static_cast<size_t>(n)];
+        if (h.IsLeaf()) {
+            leaves.push_back(n);
+        } else {
+            stack.push_back(h.child[0]);
+            stack.push_back(h.child[1]);
+            Release(n);
+        }
+    }
+    root_ = Build(leaves, 0, leaves.size());
+    cold_[static_cast<size_t>(root_)].parent = kNull;
+}
+
+// Splits where the two halves' areas times their counts are least, among 16 cuts along the
+// axis on which the leaves' centres spread most.
+int AabbTree::Build(std::vector<int>& leaves, size_t begin, size_t end) {
+    if (end - begin == 1) return leaves[begin];
+    auto centre = [&](int leaf) { return cold_[static_cast<size_t>(leaf)].box.Center(); };
+    Vector3 lo(1e30f), hi(-1e30f);
+    for (size_t i = begin; i < end; ++i) {
+        lo = glm::min(lo, centre(leaves[i]));
+        hi = glm::max(hi, centre(leaves[i]));
+    }
+    const Vector3 spread = hi - lo;
+    const int axis = spread.x > spread.y ? (spread.x > spread.z ? 0 : 2) : (spread.y > spread.z ? 1 : 2);
+    size_t middle = begin + (end - begin) / 2;
+    if (spread[axis] > 1e-6f) {
+        constexpr int kBins = 16;
+        auto bin = [&](int leaf) {
+            return std::min(kBins - 1, static_cast<int>(kBins * (centre(leaf)[axis] - lo[axis]) / spread[axis]));
+        };
+        Aabb boxes[kBins];
+        size_t counts[kBins] = {};
+        for (size_t i = begin; i < end; ++i) {
+            const int b = bin(leaves[i]);
+            const Aabb& box = cold_[static_cast<size_t>(leaves[i])].box;
+            boxes[b] = counts[b]++ ? Aabb::Union(boxes[b], box) : box;
+        }
+        float best = 1e30f;
+        int cut = -1;
+        for (int c = 1; c < kBins; ++c) {
+            Aabb left, right;
+            size_t nl = 0, nr = 0;
+            for (int b = 0; b < kBins; ++b) {
+                if (!counts[b]) continue;
+                Aabb& side = b < c ? left : right;
+                size_t& count = b < c ? nl : nr;
+                side = count ? Aabb::Union(side, boxes[b]) : boxes[b];
+                count += counts[b];
+            }
+            if (!nl || !nr) continue;
+            const float cost = left.Area() * static_cast<float>(nl) + right.Area() * static_cast<float>(nr);
+            if (cost < best) best = cost, cut = c;
+        }
+        if (cut > 0) {
+            auto split = std::partition(leaves.begin() + static_cast<long>(begin), leaves.begin() + static_cast<long>(end),
+                                        [&](int leaf) { return bin(leaf) < cut; });
+            middle = static_cast<size_t>(split - leaves.begin());
+        }
+    }
+    if (middle == begin || middle == end) middle = begin + (end - begin) / 2;
+    const int node = Allocate();
+    SetChild(node, 0, Build(leaves, begin, middle));
+    SetChild(node, 1, Build(leaves, middle, end));
+    Recompute(node);
+    return node;
 }
 
 bool AabbTree::Update(int leaf, const Aabb& tight, const Vector3& displacement) {

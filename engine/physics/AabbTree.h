@@ -22,6 +22,12 @@ public:
     // Refits a moved leaf; `displacement` stretches the new box the way it is going.
     // Returns true when the leaf had to be moved in the tree.
     bool Update(int leaf, const Aabb& tight, const Vector3& displacement);
+    // Builds the whole tree again from its leaves, top down by surface area: after a level has
+    // been loaded leaf by leaf, this halves the nodes a ray visits. Leaf indices stay valid.
+    void Rebuild();
+    // Leaves inserted since the last rebuild, and in all.
+    size_t insertsSinceRebuild() const { return inserts_; }
+    size_t leafCount() const { return leaves_; }
     void SetUser(int leaf, uint32_t user) { hot_[static_cast<size_t>(leaf)].user = user; }
     const Aabb& FatBounds(int leaf) const { return cold_[static_cast<size_t>(leaf)].box; }
     int Height() const { return root_ == kNull ? 0 : cold_[static_cast<size_t>(root_)].height; }
@@ -63,11 +69,14 @@ private:
     void SetBox(int node, const Aabb& box);
     void Recompute(int node);
     bool ValidFrom(int node, int parent) const;
+    int Build(std::vector<int>& leaves, size_t begin, size_t end);
 
     std::vector<Hot> hot_;
     std::vector<Cold> cold_;
     int root_ = kNull;
     int free_ = kNull;
+    size_t inserts_ = 0;
+    size_t leaves_ = 0;
 };
 
 template <class F>

@@ -124,6 +124,8 @@ void PhysicsWorld::Rebuild(size_t index) {
 }
 
 void PhysicsWorld::SyncTransforms() {
+    // A level arrives collider by collider; once a good share of the tree is new, build it anew.
+    if (tree_.insertsSinceRebuild() > 16 + tree_.leafCount() / 4) tree_.Rebuild();
     constexpr size_t kAhead = 16;  // colliders and transforms are scattered: fetch them early
     const size_t n = records_.size();
     for (size_t i = 0; i < n; ++i) {

@@ -15,14 +15,19 @@ Aabb RandomBox(std::mt19937& rng, float world) {
 }
 }  // namespace
 
-// Insert, move and remove at random; every query must find exactly what a full scan finds.
-TEST(AabbTree, QueriesMatchAFullScanThroughInsertsMovesAndRemovals) {
+// Insert, move and remove at random, rebuilding now and then; every query must find what a full
+// scan finds.
+TEST(AabbTree, QueriesMatchAFullScanThroughInsertsMovesRemovalsAndRebuilds) {
     std::mt19937 rng(7);
     AabbTree tree;
     std::vector<Aabb> boxes;
     std::vector<int> leaves;
     std::vector<bool> live;
     for (int round = 0; round < 2000; ++round) {
+        if (round % 500 == 499) {
+            tree.Rebuild();
+            ASSERT_TRUE(tree.Valid()) << round;
+        }
         int action = static_cast<int>(rng() % 4);
         if (action <= 1 || leaves.empty()) {
             boxes.push_back(RandomBox(rng, 100));
