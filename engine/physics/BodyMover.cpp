@@ -1,13 +1,8 @@
 #include "engine/physics/BodyMover.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/runtime/Time.h"
-
-// The animator belongs to the presentation layer; the body mover feeds it when it is built in.
-#if __has_include("engine/present/Animator.h")
 #include "engine/present/Animator.h"
-#define ENGINE_BODY_MOVER_ANIMATOR 1
-#endif
+#include "engine/runtime/Time.h"
 
 namespace engine {
 
@@ -28,14 +23,12 @@ void BodyMover::Move(const Vector3& velocity, bool crouch, bool jump) {
 }
 
 void BodyMover::UpdateAnimator() {
-#ifdef ENGINE_BODY_MOVER_ANIMATOR
     if (auto* animator = GetComponent<Animator>()) {
         animator->SetFloat("Forward", forwardAmount);
         animator->SetFloat("Turn", turnAmount);
         animator->SetBool("Crouch", crouching);
         animator->SetBool("OnGround", onGround);
     }
-#endif
 }
 
 REGISTER_COMPONENT(BodyMover, Behaviour) {

@@ -2,21 +2,26 @@
 
 #include <array>
 
+#include "engine/runtime/Engine.h"
+
 namespace engine {
 
 namespace {
+std::array<std::string, 32> BuiltIn() {
+    std::array<std::string, 32> n;
+    n[0] = "Default";
+    n[1] = "TransparentFX";
+    n[2] = "Ignore Raycast";
+    n[4] = "Water";
+    n[5] = "UI";
+    return n;
+}
 std::array<std::string, 32>& Names() {
-    static std::array<std::string, 32> names = [] {
-        std::array<std::string, 32> n;
-        n[0] = "Default";
-        n[1] = "TransparentFX";
-        n[2] = "Ignore Raycast";
-        n[4] = "Water";
-        n[5] = "UI";
-        return n;
-    }();
+    static std::array<std::string, 32> names = BuiltIn();
     return names;
 }
+// Every engine starts with the built-in names; content names the rest when it loads.
+[[maybe_unused]] const bool reset = Engine::AddStaticReset([] { Names() = BuiltIn(); });
 }  // namespace
 
 int LayerMask::GetMask(std::initializer_list<std::string> names) {

@@ -1,6 +1,6 @@
 #pragma once
 // Layers are 0..31 (GameObject::layer); a mask has bit n set for layer n. Names are the
-// project's: a few built in, the rest given by content at start-up.
+// project's: a few built in, the rest given by content once an engine runs.
 #include <initializer_list>
 #include <string>
 

@@ -1,6 +1,7 @@
 #include "PhysicsFixture.h"
 #include "engine/physics/BodyMover.h"
 #include "engine/physics/NavAgent.h"
+#include "engine/present/Animator.h"
 
 namespace physics_test {
 
@@ -95,16 +96,18 @@ struct Chaser : Behaviour {
 };
 }  // namespace
 
-TEST_F(PhysicsFixture, BodyMoverTurnsTheBodyTowardsTheVelocity) {
+TEST_F(PhysicsFixture, BodyMoverTurnsTheBodyTowardsTheVelocityAndFeedsTheAnimator) {
     GameObject* chaser = Place("Chaser", {0, 0, 0});
     auto* agent = chaser->AddComponent<NavAgent>();
     agent->updateRotation = false;
     auto* mover = chaser->AddComponent<BodyMover>();
+    auto* animator = chaser->AddComponent<Animator>();
     chaser->AddComponent<Chaser>();
     agent->SetDestination({-20, 0, 0});  // to the left: a quarter turn
     engine.Tick(1.0 / 60);
     EXPECT_NEAR(mover->turnAmount, -glm::half_pi<float>(), 1e-3f);
     EXPECT_NEAR(mover->forwardAmount, 0.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(animator->GetFloat("Turn"), mover->turnAmount);
     float lastTurn = std::fabs(mover->turnAmount);
     for (int i = 0; i < 60; ++i) {
         engine.Tick(1.0 / 60);
@@ -113,8 +116,13 @@ TEST_F(PhysicsFixture, BodyMoverTurnsTheBodyTowardsTheVelocity) {
     }
     EXPECT_TRUE(Near(chaser->transform->forward(), {-1, 0, 0}, 1e-2f));
     EXPECT_NEAR(mover->forwardAmount, 1.0f, 1e-3f);
-    EXPECT_TRUE(mover->onGround);
-    EXPECT_FALSE(mover->crouching);
+    EXPECT_NEAR(animator->GetFloat("Forward"), 1.0f, 1e-3f);
+    EXPECT_TRUE(animator->GetBool("OnGround"));
+    EXPECT_FALSE(animator->GetBool("Crouch"));
+
+    mover->Move({0, 0, 0}, true, false);
+    EXPECT_TRUE(animator->GetBool("Crouch"));
+    EXPECT_EQ(animator->GetFloat("Forward"), 0.0f);
 }
 
 }  // namespace physics_test

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include "PhysicsFixture.h"
@@ -190,6 +191,46 @@ TEST_F(PhysicsFixture, WorldShapeFollowsTheTransformHoweverItIsMoved) {
     box->transform->localPosition = {0, 50, 0};
     Physics::SyncTransforms();  // between queries of one frame
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+}
+
+}  // namespace physics_test
+
+namespace physics_test {
+
+TEST_F(PhysicsFixture, OverlapSphereFindsExactlyTheShapesItTouches) {
+    BoxCollider* turned = Box("turned", {0, 0, 0}, {2, 2, 2}, math::Euler(0, 45, 0));
+    BoxCollider* zone = Box("zone", {3, 0, 0}, {1, 1, 1});
+    zone->isTrigger = true;
+    Box("far", {20, 0, 0}, {1, 1, 1});
+    auto names = [](const std::vector<Collider*>& found) {
+        std::vector<std::string> n;
+        for (Collider* c : found) n.push_back(c->name());
+        std::sort(n.begin(), n.end());
+        return n;
+    };
+    // Inside the turned box's bounds, beyond its slanted face.
+    EXPECT_TRUE(Physics::OverlapSphere({1.2f, 0, 1.2f}, 0.2f).empty());
+    EXPECT_EQ(names(Physics::OverlapSphere({1.5f, 0, 0}, 1.2f)), (std::vector<std::string>{"turned", "zone"}));
+    EXPECT_EQ(names(Physics::OverlapSphere({1.5f, 0, 0}, 1.2f, Physics::AllLayers, QueryTriggerInteraction::Ignore)),
+              std::vector<std::string>{"turned"});
+    turned->gameObject->layer = 9;
+    Physics::SyncTransforms();
+    EXPECT_EQ(names(Physics::OverlapSphere({1.5f, 0, 0}, 1.2f, ~(1 << 9))), std::vector<std::string>{"zone"});
+}
+
+TEST(LayerMask, NamesAndMasks) {
+    Engine engine;
+    EXPECT_EQ(LayerMask::GetMask({"Default", "Water"}), (1 << 0) | (1 << 4));
+    EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);
+    EXPECT_EQ(LayerMask::NameToLayer("Enemy"), -1);
+    EXPECT_EQ(LayerMask::GetMask({"Enemy"}), 0);
+    EXPECT_TRUE(LayerMask::SetLayerName(8, "Enemy"));
+    EXPECT_FALSE(LayerMask::SetLayerName(32, "Nowhere"));
+    EXPECT_EQ(LayerMask::GetMask({"Enemy", "UI"}), (1 << 8) | (1 << 5));
+    EXPECT_EQ(LayerMask::LayerToName(8), "Enemy");
+    EXPECT_FALSE(LayerMask::Contains(-1, 32));
+    Engine next;  // a new run starts with the built-in names only
+    EXPECT_EQ(LayerMask::NameToLayer("Enemy"), -1);
 }
 
 }  // namespace physics_test
