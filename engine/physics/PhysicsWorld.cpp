@@ -88,29 +88,24 @@ void PhysicsWorld::Remove(Collider& collider) {
     std::erase_if(controllers_, [&](const CharacterController* c) { return c == &collider; });
 }
 
-void PhysicsWorld::Add(Body& body) {
-    if (body.world_) return;
-    body.world_ = this;
-    bodies_.push_back(&body);
+template <class T>
+void PhysicsWorld::Join(std::vector<T*>& members, T& member) {
+    if (member.world_) return;
+    member.world_ = this;
+    members.push_back(&member);
 }
 
-void PhysicsWorld::Remove(Body& body) {
-    if (body.world_ != this) return;
-    body.world_ = nullptr;
-    std::erase(bodies_, &body);
+template <class T>
+void PhysicsWorld::Leave(std::vector<T*>& members, T& member) {
+    if (member.world_ != this) return;
+    member.world_ = nullptr;
+    std::erase(members, &member);
 }
 
-void PhysicsWorld::Add(NavAgent& agent) {
-    if (agent.world_) return;
-    agent.world_ = this;
-    agents_.push_back(&agent);
-}
-
-void PhysicsWorld::Remove(NavAgent& agent) {
-    if (agent.world_ != this) return;
-    agent.world_ = nullptr;
-    std::erase(agents_, &agent);
-}
+void PhysicsWorld::Add(Body& body) { Join(bodies_, body); }
+void PhysicsWorld::Remove(Body& body) { Leave(bodies_, body); }
+void PhysicsWorld::Add(NavAgent& agent) { Join(agents_, agent); }
+void PhysicsWorld::Remove(NavAgent& agent) { Leave(agents_, agent); }
 
 // ---------------------------------------------------------------- poses
 

@@ -85,6 +85,10 @@ private:
     }
     void Rebuild(size_t index);
     void FindTriggerPairs();
+    template <class T>
+    void Join(std::vector<T*>& members, T& member);
+    template <class T>
+    void Leave(std::vector<T*>& members, T& member);
 
     std::vector<Record> records_;
     std::vector<PoseStamp> stamps_;

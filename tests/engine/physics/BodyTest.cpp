@@ -47,11 +47,7 @@ TEST_P(BodyPushes, MoveADynamicBodyAndNotAKinematicOne) {
     EXPECT_TRUE(Near(crate->transform->position(), Vector3(0, 5, 0) + c.velocity * 0.2f, 1e-4f));
 }
 
-INSTANTIATE_TEST_SUITE_P(Pushes, BodyPushes, ::testing::ValuesIn(kPushCases), [](const auto& info) {
-    std::string n;
-    for (char ch : std::string(info.param.name)) n += std::isalnum(ch) ? ch : '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Pushes, BodyPushes, ::testing::ValuesIn(kPushCases), CaseName());
 
 namespace {
 struct Listener : Behaviour {

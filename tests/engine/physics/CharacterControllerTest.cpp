@@ -78,11 +78,7 @@ TEST_P(ControllerMoves, FlagsGroundedPositionAndVelocityFollowTheMove) {
     EXPECT_TRUE(Near(controller->velocity, c.lastVelocity, 2e-2f));
 }
 
-INSTANTIATE_TEST_SUITE_P(Moves, ControllerMoves, ::testing::ValuesIn(kMoveCases), [](const auto& info) {
-    std::string n;
-    for (char ch : std::string(info.param.name)) n += std::isalnum(ch) ? ch : '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Moves, ControllerMoves, ::testing::ValuesIn(kMoveCases), CaseName());
 
 TEST_F(Controllers, VelocityIsTheMoveDoneOverTheStep) {
     Walker* walker = Player({0, 1, 0});
@@ -131,11 +127,7 @@ TEST_P(ControllerHits, CallbackNamesTheTouchedColliderAndItsBody) {
     EXPECT_NEAR(hit.moveLength, 0.1f, 1e-3f);  // a whole step of the move, done just before touching
 }
 
-INSTANTIATE_TEST_SUITE_P(Bodies, ControllerHits, ::testing::ValuesIn(kBodyCases), [](const auto& info) {
-    std::string n;
-    for (char ch : std::string(info.param.name)) n += std::isalnum(ch) ? ch : '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Bodies, ControllerHits, ::testing::ValuesIn(kBodyCases), CaseName());
 
 TEST_F(Controllers, CollisionEnterComesOnceWhenContactBeginsToBothSides) {
     Room();

@@ -54,11 +54,7 @@ TEST_P(AgentWalks, ReachesTheDestinationAndStopsWithinItsStoppingDistance) {
     EXPECT_TRUE(Near(walker->transform->forward(), glm::normalize(toward), 1e-3f));
 }
 
-INSTANTIATE_TEST_SUITE_P(Walks, AgentWalks, ::testing::ValuesIn(kWalkCases), [](const auto& info) {
-    std::string n;
-    for (char ch : std::string(info.param.name)) n += std::isalnum(ch) ? ch : '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Walks, AgentWalks, ::testing::ValuesIn(kWalkCases), CaseName());
 
 TEST_F(PhysicsFixture, AgentWalksAtItsSpeedAndObeysItsSwitches) {
     GameObject* walker = Place("Walker", {0, 0, 0});

@@ -2,6 +2,7 @@
 // A fresh engine per test, with helpers that place colliders in code and run fixed steps.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -25,6 +26,16 @@ inline ::testing::AssertionResult Near(const Vector3& actual, const Vector3& exp
     return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not ("
                                          << expected.x << ", " << expected.y << ", " << expected.z << ")";
 }
+
+// Names parameterised tests after their cases' `name` texts.
+struct CaseName {
+    template <class P>
+    std::string operator()(const ::testing::TestParamInfo<P>& info) const {
+        std::string n;
+        for (char ch : std::string(info.param.name)) n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        return n;
+    }
+};
 
 class PhysicsFixture : public ::testing::Test {
 public:

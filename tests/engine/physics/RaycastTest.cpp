@@ -84,12 +84,7 @@ TEST_P(RaycastShapes, NearestHitHasExactDistancePointAndNormal) {
     EXPECT_EQ(hit.collider->gameObject, hit.gameObject());
 }
 
-INSTANTIATE_TEST_SUITE_P(EachShape, RaycastShapes, ::testing::ValuesIn(kShapeCases),
-                         [](const auto& info) {
-                             std::string n;
-                             for (char ch : std::string(info.param.name)) n += std::isalnum(ch) ? ch : '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(EachShape, RaycastShapes, ::testing::ValuesIn(kShapeCases), CaseName());
 
 namespace {
 
@@ -150,11 +145,7 @@ TEST_P(RaycastFilters, LengthMaskAndTriggerPolicyChooseTheHit) {
     EXPECT_EQ(hit.collider.Get(), c.expected < 3 ? static_cast<Collider*>(nearBox) : farBox);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RaycastFilters, ::testing::ValuesIn(kFilterCases), [](const auto& info) {
-    std::string n;
-    for (char ch : std::string(info.param.name)) n += std::isalnum(ch) ? ch : '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, RaycastFilters, ::testing::ValuesIn(kFilterCases), CaseName());
 
 TEST_F(PhysicsFixture, RayStartingInsideAColliderPassesOutOfIt) {
     Box("around", {0, 0, 0}, {2, 2, 2});

@@ -48,11 +48,7 @@ TEST_P(SphereCastDown, GivesTheSurfaceNormalAndContactPoint) {
     EXPECT_TRUE(Near(hit.normal, c.normal, 1e-4f));
 }
 
-INSTANTIATE_TEST_SUITE_P(Surfaces, SphereCastDown, ::testing::ValuesIn(kDownCases), [](const auto& info) {
-    std::string n;
-    for (char ch : std::string(info.param.name)) n += std::isalnum(ch) ? ch : '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Surfaces, SphereCastDown, ::testing::ValuesIn(kDownCases), CaseName());
 
 // The ground probe of a first-person controller: it starts inside the player's own capsule.
 TEST_F(PhysicsFixture, SphereCastIgnoresWhatItStartsInAndStopsAtItsLength) {

@@ -80,11 +80,7 @@ TEST_P(TriggerPaths, MoverReceivesEnterStayExit) {
     EXPECT_EQ(moverLog, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, TriggerPaths, ::testing::ValuesIn(kPathCases), [](const auto& info) {
-    std::string n;
-    for (char ch : std::string(info.param.name)) n += std::isalnum(ch) ? ch : '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Paths, TriggerPaths, ::testing::ValuesIn(kPathCases), CaseName());
 
 TEST_F(Triggers, EventsReachEveryEnabledComponentOfBothObjects) {
     BoxCollider* volume = Volume("A", {0, 0, 0});
