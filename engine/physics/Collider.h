@@ -30,14 +30,14 @@ public:
 
     // The shape as this collider's fields describe it, in its object's space.
     virtual LocalShape Shape() const = 0;
-    // Those fields as one block of memory, from the first to the last (declared together).
+    // Those fields as one block of memory (they are declared together), so that a sync can tell
+    // a changed shape by comparing bytes, without a virtual call per collider.
     virtual std::span<const std::byte> ShapeFields() const = 0;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
-protected:
     template <class First, class Last>
     static std::span<const std::byte> FieldBlock(const First& first, const Last& last) {
         auto* begin = reinterpret_cast<const std::byte*>(&first);

@@ -24,9 +24,6 @@ bool MoveTogether(const Collider& a, const Collider& b) {
     return body && body == b.attachedBody();
 }
 
-}  // namespace
-
-namespace {
 // Queries run often; the engine's system lookup hashes a type each time. The cache is cleared by
 // the world's destructor, so it never outlives the world it names.
 PhysicsWorld* g_cached = nullptr;

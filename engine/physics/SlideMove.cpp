@@ -34,7 +34,9 @@ Vector3 SlideMove::Move(PhysicsWorld& world, Transform& mover, const std::vector
         bounds = shapes.size() == 1 ? b : Aabb::Union(bounds, b);
         thinnest = std::min(thinnest, shapes.back().Thickness());
     }
-    Aabb swept = Aabb::Union(bounds, {bounds.min + motion, bounds.max + motion}).Grown(kTouch + 0.05f);
+    // Pushes out of what the mover sinks into can carry it a little past its motion.
+    Aabb swept = Aabb::Union(bounds, {bounds.min + motion, bounds.max + motion})
+                     .Grown(kTouch + std::max(0.05f, 0.5f * std::min(thinnest, 1.0f)));
     std::vector<Collider*> solids;
     world.SolidsNear(swept, mover, solids);
     std::vector<WorldShape> solidShapes;
