@@ -4,6 +4,7 @@
 // still or drift slightly cost nothing, and a query visits O(log n) nodes plus what it touches.
 // Each inner node holds its two children's boxes in one cache line, so a walk down the tree
 // loads only the nodes it enters.
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -55,7 +56,7 @@ private:
         int parent = kNull;
         int height = 0;  // leaves 0; free nodes -1
     };
-    static constexpr int kStack = 128;  // a balanced tree of any size we can hold is far lower
+    static constexpr int kStack = 256;  // a balanced tree of any size we can hold is far lower
 
     int Allocate();
     void Release(int node);
@@ -91,6 +92,7 @@ void AabbTree::Query(const Aabb& box, F&& visit) const {
             if (!visit(n.user)) return;
             continue;
         }
+        assert(top + 2 <= kStack);
         if (n.box[0].Overlaps(box)) stack[top++] = n.child[0];
         if (n.box[1].Overlaps(box)) stack[top++] = n.child[1];
     }
@@ -121,6 +123,7 @@ void AabbTree::Cast(const Vector3& origin, const Vector3& dir, float maxT, float
         float t0 = 0, t1 = 0;
         const bool hit0 = n.box[0].Grown(radius).RayEnters(origin, inv, maxT, t0);
         const bool hit1 = n.box[1].Grown(radius).RayEnters(origin, inv, maxT, t1);
+        assert(top + 2 <= kStack);
         // The nearer child goes on top, so it is searched first.
         if (hit0 && hit1) {
             const bool firstNearer = t0 <= t1;
