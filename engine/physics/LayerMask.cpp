@@ -10,10 +10,7 @@ namespace {
 std::array<std::string, 32> BuiltIn() {
     std::array<std::string, 32> n;
     n[0] = "Default";
-    n[1] = "TransparentFX";
-    n[2] = "Ignore Raycast";
-    n[4] = "Water";
-    n[5] = "UI";
+    n[2] = "Ignore Raycast";  // left out of a query's default mask
     return n;
 }
 std::array<std::string, 32>& Names() {

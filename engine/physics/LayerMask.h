@@ -1,6 +1,7 @@
 #pragma once
 // Layers are 0..31 (GameObject::layer); a mask has bit n set for layer n. Names are the
-// project's: a few built in, the rest given by content once an engine runs.
+// project's: "Default" (0) and "Ignore Raycast" (2) are built in, content names the rest once an
+// engine runs.
 #include <initializer_list>
 #include <string>
 

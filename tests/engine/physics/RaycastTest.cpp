@@ -211,13 +211,13 @@ TEST_F(PhysicsFixture, OverlapSphereFindsExactlyTheShapesItTouches) {
 
 TEST(LayerMask, NamesAndMasks) {
     Engine engine;
-    EXPECT_EQ(LayerMask::GetMask({"Default", "Water"}), (1 << 0) | (1 << 4));
+    EXPECT_EQ(LayerMask::GetMask({"Default", "Ignore Raycast"}), (1 << 0) | (1 << 2));
     EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);
     EXPECT_EQ(LayerMask::NameToLayer("Enemy"), -1);
     EXPECT_EQ(LayerMask::GetMask({"Enemy"}), 0);
     EXPECT_TRUE(LayerMask::SetLayerName(8, "Enemy"));
     EXPECT_FALSE(LayerMask::SetLayerName(32, "Nowhere"));
-    EXPECT_EQ(LayerMask::GetMask({"Enemy", "UI"}), (1 << 8) | (1 << 5));
+    EXPECT_EQ(LayerMask::GetMask({"Enemy", "Default"}), (1 << 8) | 1);
     EXPECT_EQ(LayerMask::LayerToName(8), "Enemy");
     EXPECT_FALSE(LayerMask::Contains(-1, 32));
     Engine next;  // a new run starts with the built-in names only
