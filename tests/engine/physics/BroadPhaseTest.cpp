@@ -97,7 +97,9 @@ TEST_F(PhysicsFixture, CastsMatchAFullScanOverManyMovedColliders) {
         bool found = radius > 0 ? Physics::SphereCast(origin, radius, dir, hit, 40.0f) : Physics::Raycast(origin, dir, hit, 40.0f);
         ASSERT_EQ(found, nearest != nullptr) << "query " << q;
         // Grazing hits are sensitive to the last bit of the direction, which the query renormalises.
-        if (found) EXPECT_NEAR(hit.distance, best, 1e-3f) << "query " << q;
+        if (found) {
+            EXPECT_NEAR(hit.distance, best, 1e-3f) << "query " << q;
+        }
     }
 }
 

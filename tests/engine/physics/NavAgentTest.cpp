@@ -44,7 +44,9 @@ TEST_P(AgentWalks, ReachesTheDestinationAndStopsWithinItsStoppingDistance) {
     for (int i = 0; i < frames; ++i) {
         engine.Tick(1.0 / 60);
         const float now = agent->remainingDistance();
-        if (last > c.stoppingDistance + 1e-4f) EXPECT_LT(now, last) << "frame " << i;
+        if (last > c.stoppingDistance + 1e-4f) {
+            EXPECT_LT(now, last) << "frame " << i;
+        }
         last = now;
     }
     EXPECT_NEAR(agent->remainingDistance(), c.stoppingDistance, 1e-3f);
