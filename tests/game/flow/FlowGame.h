@@ -10,6 +10,7 @@
 #include "engine/present/Image.h"
 #include "engine/present/Text.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/Time.h"
 #include "game/state/GameManager.h"
 #include "support/CodeScenes.h"
 
