@@ -42,15 +42,17 @@ TEST_F(LoadStep, ScreenHiddenUntilTheLoadStartsThenTheBarFollowsEachFrame) {
         if (ActiveIndex() != 7) fills.push_back(bar->fillAmount);
     }
     ASSERT_EQ(fills.size(), 9u);
-    for (size_t i = 0; i < fills.size(); ++i) EXPECT_NEAR(fills[i], (i + 1) / 10.0f, 1e-5f) << i;
+    for (size_t i = 0; i < fills.size(); ++i) EXPECT_NEAR(fills[i], (i + 1) / 9.0f, 1e-5f) << i;
 }
 
-TEST_F(LoadStep, HalfFullAtProgressPointFourFive) {
-    engine.minLoadFrames = 2;
+TEST_F(LoadStep, HalfFullAtProgressPointFourFiveAndFullBeforeTheLoadIsDone) {
+    engine.minLoadFrames = 3;
     loader->LoadScene(7);
     Frames(1);
-    EXPECT_EQ(ActiveIndex(), 1);
     EXPECT_FLOAT_EQ(bar->fillAmount, 0.5f);
+    Frames(1);
+    EXPECT_EQ(ActiveIndex(), 1);
+    EXPECT_FLOAT_EQ(bar->fillAmount, 1);
     Frames(1);
     EXPECT_EQ(ActiveIndex(), 7);
 }
