@@ -10,6 +10,7 @@
 #include "ScriptParser.h"
 #include "ScriptRunner.h"
 #include "engine/core/Log.h"
+#include "engine/present/AudioLog.h"
 #include "engine/core/Random.h"
 #include "engine/data/BuildListFile.h"
 #include "engine/data/JsonSceneSource.h"
@@ -99,15 +100,21 @@ int Runner::Main(const std::vector<std::string>& args, std::ostream& out, std::o
 
     EventWriter writer(out, options.quiet);
     Debug::ClearHistory();
-    int sink = -1;
+    int sink = -1, audioSink = -1;
     if (!options.list) {
         sink = Debug::AddSink([&](const LogLine& line) { writer.Log(line); });
+        audioSink = AudioLog::AddSink([&](const AudioEvent& e) {
+            writer.Audio({{"kind", AudioEventName(e.kind)}, {"object", e.object}, {"clip", e.clip}});
+        });
         engine.AddSceneLoadedListener([&](Scene& scene) { writer.Scene(scene); });
     }
     struct SinkGuard {
-        int id;
-        ~SinkGuard() { if (id >= 0) Debug::RemoveSink(id); }
-    } guard{sink};
+        int log, audio;
+        ~SinkGuard() {
+            if (log >= 0) Debug::RemoveSink(log);
+            if (audio >= 0) AudioLog::RemoveSink(audio);
+        }
+    } guard{sink, audioSink};
 
     std::string error;
     if (!engine.LoadFirstScene(start, &error)) {

@@ -9,6 +9,7 @@
 #include "FieldWriter.h"
 #include "ObjectFinder.h"
 #include "StateDumper.h"
+#include "engine/present/EventSystem.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
@@ -177,14 +178,8 @@ void ScriptRunner::Click(const ScriptCommand& c) {
 
 void ScriptRunner::Pointer(const ScriptCommand& c, bool enter) {
     GameObject& o = Target(c.object, nullptr);
-    std::vector<Ref<Component>> components;
-    for (const auto& owned : o.components()) components.emplace_back(owned.get());
-    for (const Ref<Component>& r : components) {
-        Component* component = r.Get();
-        if (!component || !component->isActiveAndEnabled()) continue;
-        if (enter) component->OnPointerEnter();
-        else component->OnPointerExit();
-    }
+    if (enter) EventSystem::PointerEnter(o);
+    else EventSystem::PointerExit(o);
 }
 
 void ScriptRunner::Call(const ScriptCommand& c) {
