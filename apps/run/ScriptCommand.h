@@ -10,7 +10,7 @@ namespace runner {
 
 struct ScriptCommand {
     enum class Kind { Wait, Press, Hold, Release, Axis, Pointer, Click, Enter, Exit, Call, Set, Teleport, Load, Dump,
-                      Expect, ExpectScene, ExpectLog };
+                      Expect, ExpectScene, ExpectLog, ExpectCount };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string text;  // the line as written, for messages

@@ -21,7 +21,7 @@ const std::pair<const char*, Kind> kCommands[] = {
     {"axis", Kind::Axis},         {"pointer", Kind::Pointer}, {"click", Kind::Click},     {"enter", Kind::Enter},
     {"exit", Kind::Exit},         {"call", Kind::Call},       {"set", Kind::Set},         {"teleport", Kind::Teleport},
     {"load", Kind::Load},         {"dump", Kind::Dump},       {"expect", Kind::Expect},   {"expect-scene", Kind::ExpectScene},
-    {"expect-log", Kind::ExpectLog},
+    {"expect-log", Kind::ExpectLog},   {"expect-count", Kind::ExpectCount},
 };
 
 std::string Unquote(const std::string& s) {
@@ -108,6 +108,11 @@ public:
                 break;
             }
             case Kind::ExpectLog: c_.value = Rest(1); break;
+            case Kind::ExpectCount:
+                Need(3, "expect-count OBJECT N");
+                c_.object = t_[1].text;
+                c_.numbers.push_back(Num(2));
+                break;
         }
     }
 

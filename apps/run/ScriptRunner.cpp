@@ -80,7 +80,8 @@ void ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
 
 void ScriptRunner::Report(const ScriptCommand& c, const std::string& message, const ordered_json* actual) {
     failures_++;
-    const bool expectation = c.kind == Kind::Expect || c.kind == Kind::ExpectScene || c.kind == Kind::ExpectLog;
+    const bool expectation = c.kind == Kind::Expect || c.kind == Kind::ExpectScene || c.kind == Kind::ExpectLog ||
+                             c.kind == Kind::ExpectCount;
     if (expectation) out_.Failed(c, message, actual);
     else out_.Error(c, message);
     // Commands from the command line (--dump) have no script line.
@@ -164,6 +165,7 @@ void ScriptRunner::Execute(const ScriptCommand& c) {
         case Kind::Expect: Expect(c); break;
         case Kind::ExpectScene: ExpectScene(c); break;
         case Kind::ExpectLog: ExpectLog(c); break;
+        case Kind::ExpectCount: ExpectCount(c); break;
     }
 }
 
@@ -247,6 +249,17 @@ void ScriptRunner::ExpectLog(const ScriptCommand& c) {
     for (size_t i = from; i < history.size(); ++i)
         if (history[i].text == c.value) return;
     Fail("no log line \"" + c.value + "\" since the previous expect-log");
+}
+
+// Objects of that name in every loaded scene, hidden ones included: shows a duplicate was removed.
+void ScriptRunner::ExpectCount(const ScriptCommand& c) {
+    long count = 0;
+    engine_.ForEachObject([&](GameObject& o) {
+        if (o.name == c.object) count++;
+    });
+    const long want = std::lround(c.numbers.at(0));
+    if (count != want)
+        Fail(std::to_string(count) + " objects named \"" + c.object + "\", not " + std::to_string(want));
 }
 
 }  // namespace runner

@@ -50,6 +50,7 @@ private:
     void Expect(const ScriptCommand& c);
     void ExpectScene(const ScriptCommand& c);
     void ExpectLog(const ScriptCommand& c);
+    void ExpectCount(const ScriptCommand& c);
 
     engine::Engine& engine_;
     EventWriter& out_;
