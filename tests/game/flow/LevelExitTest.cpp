@@ -50,6 +50,11 @@ protected:
         o->AddComponent<Body>()->isKinematic = true;
         return o;
     }
+    // Steps frames until the load step shows its screen, at most `frames` of them.
+    bool LoadingScreenWithin(int frames) {
+        for (int i = 0; i < frames && !screen->activeSelf(); ++i) Frames(1);
+        return screen->activeSelf();
+    }
     // Into the volume, and the frames it takes for a fixed step to see it there.
     void WalkIn(GameObject* walker) {
         walker->transform->localPosition = {0, 0, 0};
@@ -73,9 +78,7 @@ TEST_F(LevelExit, PlayerInTheVolumeFadesThreeSecondsThenLoadsBehindTheLoadingScr
     EXPECT_TRUE(fader->GetBool("toAnim"));
     Seconds(2.9);
     EXPECT_FALSE(screen->activeSelf());
-    int frames = 0;
-    while (!screen->activeSelf() && frames++ < 12) Frames(1);
-    EXPECT_TRUE(screen->activeSelf());
+    EXPECT_TRUE(LoadingScreenWithin(12));
     Frames(1);
     EXPECT_EQ(ActiveIndex(), 4);
 }
@@ -108,9 +111,7 @@ TEST_P(EndTriggerExit, ChoosesTheEndingAtEntryAndForbidsPausing) {
     gm->goodEnding = !GetParam().goodAtEntry;  // too late to matter
     Seconds(1.9);
     EXPECT_FALSE(screen->activeSelf());
-    int frames = 0;
-    while (!screen->activeSelf() && frames++ < 12) Frames(1);
-    EXPECT_TRUE(screen->activeSelf());
+    EXPECT_TRUE(LoadingScreenWithin(12));
     Frames(1);
     EXPECT_EQ(ActiveIndex(), GetParam().scene);
 }
