@@ -4,14 +4,13 @@
 #include "engine/present/Cursor.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
+#include "game/flow/SceneIndex.h"
+#include "game/flow/Shown.h"
 #include "game/host/ADSS.h"
 
 namespace game {
 
 namespace {
-void SetShown(const GameObjectRef& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 void RequestAdvert() { ADSS::Ins().ShowCustomAd(); }
 }  // namespace
 
@@ -47,8 +46,8 @@ void PauseGame::Pause() {
     if (pi) pi->enabled = false;
     AudioListener::pause = true;
     SetHud(false);
-    SetShown(pauseMenuUI, true);
-    SetShown(crosshair, false);
+    Show(pauseMenuUI);
+    Hide(crosshair);
     Time::timeScale = 0;
     GameIsPaused = true;
 }
@@ -59,24 +58,21 @@ void PauseGame::Resume() {
     Cursor::visible = false;
     AudioListener::pause = false;
     SetHud(true);
-    for (const GameObjectRef* page : {&pauseMenuUI, &optionsMenuUI, &controlsUI, &mainMenuUI, &quitMenuUI})
-        SetShown(*page, false);
-    SetShown(crosshair, true);
+    for (const GameObjectRef* page : {&pauseMenuUI, &optionsMenuUI, &controlsUI, &mainMenuUI, &quitMenuUI}) Hide(*page);
+    Show(crosshair);
     Time::timeScale = 1;
     GameIsPaused = false;
 }
 
 void PauseGame::SetHud(bool shown) {
-    SetShown(playerText, shown);
-    SetShown(objectiveText, shown);
-    SetShown(interactText, shown);
+    for (const GameObjectRef* line : {&playerText, &objectiveText, &interactText}) shown ? Show(*line) : Hide(*line);
 }
 
 void PauseGame::TurnPage(bool showCursor, const GameObjectRef& hide, const GameObjectRef& show) {
     RequestAdvert();
     if (showCursor) Cursor::visible = true;
-    SetShown(hide, false);
-    SetShown(show, true);
+    Hide(hide);
+    Show(show);
 }
 
 void PauseGame::MainMenu() { TurnPage(true, pauseMenuUI, mainMenuUI); }
@@ -103,7 +99,7 @@ void PauseGame::LoadMenu() {
 
 void PauseGame::LoadMenuNew() {
     PrepareToLeave();
-    SceneManager::LoadScene("main_menu");
+    SceneManager::LoadScene(SceneIndex::mainMenuName);
 }
 
 REGISTER_COMPONENT(PauseGame, Behaviour) {
