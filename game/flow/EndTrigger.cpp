@@ -2,7 +2,6 @@
 
 #include "engine/physics/Collider.h"
 #include "game/flow/Fade.h"
-#include "game/flow/PauseFlags.h"
 #include "game/flow/SceneIndex.h"
 
 namespace game {
@@ -20,7 +19,7 @@ void EndTrigger::OnTriggerEnter(Collider& other) {
 }
 
 Sequence EndTrigger::LoadLevelEnd() {
-    SetPauseFlag(pg.Get(), "CanPause", false);
+    if (pg) pg->CanPause = false;
     co_await Fade(fadeAnim, secondsToFadeOut);
     co_await LoadSceneAsync(sceneId);
 }

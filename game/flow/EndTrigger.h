@@ -3,14 +3,14 @@
 // explosive device by the moment of entry, else the bad one. Pausing is forbidden for the fade.
 #include "engine/present/Animator.h"
 #include "game/flow/LoadingScreen.h"
+#include "game/menus/PauseGame.h"
 #include "game/state/GameManager.h"
 
 namespace game {
 
 class EndTrigger : public Behaviour, public LoadingScreen {
 public:
-    // The level's PauseGame, whose "CanPause" flag is set through the registry.
-    Ref<Behaviour> pg;
+    Ref<PauseGame> pg;
     Ref<GameManager> gm;
     AnimatorRef fadeAnim;
     float secondsToFadeOut = 0;

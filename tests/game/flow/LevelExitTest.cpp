@@ -4,28 +4,9 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/flow/EndTrigger.h"
 #include "game/flow/LevelEnd.h"
-#include "game/flow/PauseFlags.h"
-#include "engine/core/Log.h"
 
 using namespace engine;
 using namespace game;
-
-namespace {
-
-// Stands in for the level's pause controller: the exits reach it by its flag's name.
-struct PauseStandIn : Behaviour {
-    bool GameIsPaused = false;
-    bool CanPause = true;
-    bool PauseOverride = false;
-};
-
-}  // namespace
-
-REGISTER_COMPONENT(PauseStandIn, Behaviour) {
-    type.Field("GameIsPaused", &PauseStandIn::GameIsPaused)
-        .Field("CanPause", &PauseStandIn::CanPause)
-        .Field("PauseOverride", &PauseStandIn::PauseOverride);
-}
 
 namespace {
 
@@ -92,7 +73,7 @@ class EndTriggerExit : public LevelExit, public ::testing::WithParamInterface<En
 
 TEST_P(EndTriggerExit, ChoosesTheEndingAtEntryAndForbidsPausing) {
     GameManager* gm = State();
-    auto* pause = Object("PauseGame")->AddComponent<PauseStandIn>();
+    auto* pause = Object("PauseCanvas")->AddComponent<PauseGame>();
     auto* exit = volume->AddComponent<EndTrigger>();
     exit->pg = pause;
     exit->fadeAnim = fader;
@@ -107,6 +88,8 @@ TEST_P(EndTriggerExit, ChoosesTheEndingAtEntryAndForbidsPausing) {
     WalkIn(player);
     EXPECT_EQ(exit->sceneId, GetParam().scene);
     EXPECT_FALSE(pause->CanPause);
+    pause->Update1();
+    EXPECT_FALSE(pause->GameIsPaused);
     EXPECT_TRUE(fader->GetBool("toAnim"));
     gm->goodEnding = !GetParam().goodAtEntry;  // too late to matter
     Seconds(1.9);
@@ -118,25 +101,5 @@ TEST_P(EndTriggerExit, ChoosesTheEndingAtEntryAndForbidsPausing) {
 
 INSTANTIATE_TEST_SUITE_P(Endings, EndTriggerExit, ::testing::Values(Ending{true, 25}, Ending{false, 24}),
                          [](const auto& info) { return info.param.goodAtEntry ? "Good" : "Bad"; });
-
-TEST_F(FlowGame, PauseFlagIsSetByNameOrRefusedWithAMessage) {
-    auto* pause = Object("PauseGame")->AddComponent<PauseStandIn>();
-    auto* text = Object("Label")->AddComponent<Text>();
-    struct Case {
-        Behaviour* controller;
-        const char* flag;
-        bool value;
-        bool set;
-    } cases[] = {{pause, "CanPause", false, true}, {pause, "PauseOverride", true, true}, {pause, "Paused", true, false},
-                 {text, "CanPause", false, false}, {nullptr, "CanPause", false, false}};
-    for (const Case& c : cases) {
-        Debug::ClearHistory();
-        EXPECT_EQ(SetPauseFlag(c.controller, c.flag, c.value), c.set) << c.flag;
-        EXPECT_EQ(Debug::History().empty(), c.set) << c.flag;
-    }
-    EXPECT_FALSE(pause->CanPause);
-    EXPECT_TRUE(pause->PauseOverride);
-    EXPECT_FALSE(pause->GameIsPaused);
-}
 
 }  // namespace
