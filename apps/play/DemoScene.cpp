@@ -107,7 +107,9 @@ void World() {
 void Ui() {
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     GameObject* canvas = GameObject::Create("Canvas");
-    canvas->AddComponent<Canvas>();
+    auto* scaler = canvas->AddComponent<Canvas>();
+    scaler->referenceResolution = {1280, 720};
+    scaler->matchWidthOrHeight = 0.5f;
     Layout(canvas, nullptr, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     Transform* root = canvas->transform;
 

@@ -35,7 +35,8 @@ Vector2 Frontend::ToPixels(int x, int y) const {
     SDL_GetWindowSize(window_->handle(), &ww, &wh);
     float sx = static_cast<float>(window_->width()) / static_cast<float>(std::max(ww, 1));
     float sy = static_cast<float>(window_->height()) / static_cast<float>(std::max(wh, 1));
-    return {static_cast<float>(x) * sx, static_cast<float>(window_->height()) - static_cast<float>(y) * sy};
+    // The centre of the pixel the pointer is on, counted from the lower left.
+    return {(static_cast<float>(x) + 0.5f) * sx, static_cast<float>(window_->height()) - (static_cast<float>(y) + 0.5f) * sy};
 }
 
 void Frontend::PointerEvent(const SDL_Event& e) {

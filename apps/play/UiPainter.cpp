@@ -1,6 +1,7 @@
 #include "apps/play/UiPainter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/present/Button.h"
 #include "engine/present/Dropdown.h"
@@ -59,7 +60,10 @@ void UiPainter::Element(const UiElement& e, const PointerRouter& pointer) {
         quads_.Fill(r, e.selectable ? Tint(e.image->color, look) : e.image->color);
     }
     if (e.selectable) Control(e, look);
-    if (e.text) text_.Draw(quads_, e.text->text, e.text->fontSize, e.text->alignment, e.rect, e.text->color);
+    if (e.text) {
+        int size = static_cast<int>(std::lround(static_cast<float>(e.text->fontSize) * e.scale));
+        text_.Draw(quads_, e.text->text, size, e.text->alignment, e.rect, e.text->color);
+    }
 }
 
 void UiPainter::Control(const UiElement& e, Look look) {
@@ -78,7 +82,7 @@ void UiPainter::Control(const UiElement& e, Look look) {
         return;
     }
     if (auto* toggle = dynamic_cast<Toggle*>(e.selectable)) {
-        float side = std::min(r.height, 32.0f);
+        float side = std::min(r.height, 32.0f * e.scale);
         ScreenRect box{r.x + 2, r.y + (r.height - side) / 2, side, side};
         quads_.Fill(box, Tint(Color::White(), look));
         quads_.Frame(box, kInk, 2);

@@ -31,6 +31,7 @@ void UiScene::Visit(Transform& t, int parent, const Vector2& screen) {
         UiElement e;
         e.object = &o;
         e.rect = layout->Resolve(screen);
+        e.scale = layout->Scale(screen);
         e.image = Enabled<Image>(o);
         e.text = Enabled<Text>(o);
         e.selectable = Enabled<Selectable>(o);

@@ -23,6 +23,7 @@ struct UiElement {
     engine::Text* text = nullptr;
     engine::Selectable* selectable = nullptr;  // enabled, usable or not
     int parent = -1;                           // index of the nearest laid-out ancestor
+    float scale = 1;                           // screen pixels per layout unit (its canvas's scaling)
 
     // The pointer stops here: it shows something or can be used.
     bool Catches() const { return image || text || selectable; }

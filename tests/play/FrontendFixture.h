@@ -1,0 +1,114 @@
+#pragma once
+// An engine and a real front-end window through SDL's offscreen driver (Mesa's software GL),
+// with helpers to build a scene in code, run frames, send window events and read pixels.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "apps/play/Frontend.h"
+#include "engine/present/Camera.h"
+#include "engine/present/Light.h"
+#include "engine/present/Renderer.h"
+#include "engine/runtime/Engine.h"
+
+namespace play_test {
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+    static Rgb Of(const engine::Color& c) {
+        auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+        return {byte(c.r), byte(c.g), byte(c.b)};
+    }
+    int DistanceTo(const Rgb& o) const { return std::max({std::abs(r - o.r), std::abs(g - o.g), std::abs(b - o.b)}); }
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Rgb& c) {
+    return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+class FrontendFixture {
+public:
+    static constexpr int kWidth = 320, kHeight = 240;
+
+    engine::Engine engine;
+    std::unique_ptr<play::Frontend> frontend;
+    std::vector<uint8_t> pixels;
+
+    // `legacy` limits the driver to OpenGL 2.1, so the window must fall back to the 2.1 path.
+    void Open(bool legacy = false) {
+        if (legacy) setenv("MESA_GL_VERSION_OVERRIDE", "2.1", 1);
+        play::FrontendConfig config;
+        config.window.width = kWidth;
+        config.window.height = kHeight;
+        config.touchButtons = false;
+        std::string error;
+        frontend = play::Frontend::Open(engine, config, error);
+        unsetenv("MESA_GL_VERSION_OVERRIDE");
+        ASSERT_TRUE(frontend) << error;
+    }
+
+    engine::GameObject* MainCamera(engine::Vector3 at, engine::Vector3 lookAt, float fieldOfView = 60) {
+        engine::GameObject* o = engine::GameObject::Create("Main Camera");
+        o->tag = "MainCamera";
+        o->transform->localPosition = at;
+        o->transform->LookAt(lookAt);
+        o->AddComponent<engine::Camera>()->fieldOfView = fieldOfView;
+        return o;
+    }
+    engine::Light* Sun(engine::Vector3 forward, engine::Color color = engine::Color::White()) {
+        engine::GameObject* o = engine::GameObject::Create("Sun");
+        o->transform->localRotation = engine::math::LookRotation(forward);
+        auto* l = o->AddComponent<engine::Light>();
+        l->color = color;
+        return l;
+    }
+    engine::Renderer* Shape(const char* primitive, engine::Vector3 at, engine::Vector3 scale, engine::Color color) {
+        engine::GameObject* o = engine::GameObject::Create(primitive);
+        o->transform->localPosition = at;
+        o->transform->localScale = scale;
+        auto* r = o->AddComponent<engine::Renderer>();
+        r->primitive = primitive;
+        r->color = color;
+        return r;
+    }
+
+    // Runs frames and keeps the last picture.
+    void Frames(int n = 1) {
+        for (int i = 0; i < n; ++i) frontend->Frame(1.0 / 60);
+        pixels = frontend->ReadPixels();
+        frontend->Show();
+    }
+    // The pixel at (x, y) counted from the lower left, as the UI lays things out.
+    Rgb At(int x, int y) const {
+        size_t i = (static_cast<size_t>(kHeight - 1 - y) * kWidth + static_cast<size_t>(x)) * 3;
+        return {pixels[i], pixels[i + 1], pixels[i + 2]};
+    }
+    // How many pixels of the rectangle are farther than `tolerance` from `colour`.
+    int CountUnlike(const Rgb& colour, int x, int y, int w, int h, int tolerance = 40) const {
+        int n = 0;
+        for (int j = y; j < y + h; ++j)
+            for (int i = x; i < x + w; ++i) n += At(i, j).DistanceTo(colour) > tolerance;
+        return n;
+    }
+
+    // Window events as the player makes them; window coordinates run down from the top.
+    static void Push(SDL_Event e) { SDL_PushEvent(&e); }
+    static void MouseTo(int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = x;
+        e.motion.y = kHeight - 1 - y;
+        Push(e);
+    }
+    static void MouseButton(int x, int y, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = kHeight - 1 - y;
+        Push(e);
+    }
+};
+
+}  // namespace play_test
