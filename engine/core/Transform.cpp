@@ -88,6 +88,11 @@ void Transform::LookAt(const Vector3& worldPoint, const Vector3& worldUp) {
     SetRotation(math::LookRotation(dir, worldUp));
 }
 
-REGISTER_COMPONENT(Transform, Component) {}
+// Reflected so the runner can dump and set a transform like any component; scene files use "transform".
+REGISTER_COMPONENT(Transform, Component) {
+    type.Field("localPosition", &Transform::localPosition)
+        .Field("localRotation", &Transform::localRotation)
+        .Field("localScale", &Transform::localScale);
+}
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-void ParticleEffect::Awake() {
+void ParticleEffect::OnEnable() {
     if (playOnAwake) Play();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A particle effect the front-end shows while it plays. A looping effect plays until stopped;
-// one that does not loop stops by itself after `duration` seconds of game time.
+// one that does not loop stops by itself after `duration` seconds of game time. Hiding the
+// object stops it; showing it again plays it when `playOnAwake` is set.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -17,7 +18,8 @@ public:
     bool isPlaying() const { return playing_; }
 
 protected:
-    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override { Stop(); }
     void Update() override;
 
 private:

@@ -15,6 +15,10 @@ void Slider::SetValue(float v) {
     onValueChanged.Invoke(v);
 }
 
+float Slider::normalizedValue() const {
+    return maxValue == minValue ? 0.0f : math::Clamp01((value - minValue) / (maxValue - minValue));
+}
+
 REGISTER_COMPONENT(Slider, Selectable) {
     type.Field("minValue", &Slider::minValue)
         .Field("maxValue", &Slider::maxValue)

@@ -18,6 +18,8 @@ public:
     Event onValueChanged;
 
     void SetValue(float v);
+    // Where the value sits between the ends, 0 to 1 (0 when the ends meet).
+    float normalizedValue() const;
 };
 
 using SliderRef = Ref<Slider>;

@@ -1,9 +1,5 @@
 #include "engine/store/SettingsStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
+#include "engine/store/AtomicFile.h"
 
 namespace engine {
 
@@ -68,43 +65,6 @@ Store& Loaded() {
     return s;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Temporary file beside the target, flushed to disk, then renamed over it.
-bool WriteAtomically(const std::filesystem::path& target, const std::string& bytes, std::string& why) {
-    std::error_code ec;
-    std::filesystem::create_directories(target.parent_path(), ec);
-    std::filesystem::path temp = target;
-    temp += ".tmp" + std::to_string(::getpid());
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        why = "cannot create " + temp.string();
-        return false;
-    }
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok && ::rename(temp.c_str(), target.c_str()) == 0) {
-        int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dir >= 0) {  // so the rename itself survives a power cut
-            ::fsync(dir);
-            ::close(dir);
-        }
-        return true;
-    }
-    why = "cannot write " + target.string();
-    ::unlink(temp.c_str());
-    return false;
-}
-
 }  // namespace
 
 std::string SettingsStore::FilePath() { return (DataHome() / kGameFolder / "settings.json").string(); }
@@ -127,9 +87,14 @@ void SettingsStore::SetInt(const std::string& key, int value) {
 bool SettingsStore::Save() {
     nlohmann::json j = nlohmann::json::object();
     for (const auto& [key, value] : Loaded().values) j[key] = value;
-    std::string why;
     // Keys that are not valid UTF-8 are written with replacement characters rather than throwing.
-    if (WriteAtomically(FilePath(), j.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", why)) return true;
+    std::string text = j.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    std::filesystem::path path = FilePath();
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    std::string why;
+    auto bytes = std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    if (AtomicFile::Write(path, bytes, &why)) return true;
     Debug::LogError("settings not saved: " + why);
     return false;
 }

@@ -4,7 +4,7 @@
 // reads and writes the fields directly. Each frame it records the continue point and two
 // progress flags from the active scene's build index.
 #include "engine/core/GameObject.h"
-#include "game/state/Resolution.h"
+#include "engine/present/Screen.h"
 
 namespace game {
 using namespace engine;

@@ -1,0 +1,29 @@
+#pragma once
+// One line of an input script, parsed. Every command acts at the current frame; only `wait` lets
+// frames pass.
+#include <string>
+#include <vector>
+
+#include "InputName.h"
+
+namespace runner {
+
+struct ScriptCommand {
+    enum class Kind { Wait, Press, Hold, Release, Axis, Pointer, Click, Enter, Exit, Call, Set, Teleport, Load, Dump,
+                      Expect, ExpectScene, ExpectLog, ExpectCount };
+    Kind kind = Kind::Wait;
+    int line = 0;
+    std::string text;  // the line as written, for messages
+
+    std::string object;     // a name, a path "Parent/Child", or "*"
+    std::string component;  // Component of `Component.member`
+    std::string member;     // a method, or a field with an optional path into its value ("clip.name")
+    std::string value;      // argument, value, scene or log text
+    std::string op;         // expect's comparison
+    InputName input;
+    std::vector<double> numbers;  // axis value, pointer motion, teleport position and yaw
+    long frames = -1;             // wait in frames, or
+    double seconds = 0.0;         // wait in seconds
+};
+
+}  // namespace runner

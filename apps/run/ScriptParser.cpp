@@ -1,0 +1,202 @@
+#include "ScriptParser.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <sstream>
+
+namespace runner {
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+struct Token {
+    std::string text;
+    size_t begin = 0;
+};
+
+const std::pair<const char*, Kind> kCommands[] = {
+    {"wait", Kind::Wait},         {"press", Kind::Press},     {"hold", Kind::Hold},       {"release", Kind::Release},
+    {"axis", Kind::Axis},         {"pointer", Kind::Pointer}, {"click", Kind::Click},     {"enter", Kind::Enter},
+    {"exit", Kind::Exit},         {"call", Kind::Call},       {"set", Kind::Set},         {"teleport", Kind::Teleport},
+    {"load", Kind::Load},         {"dump", Kind::Dump},       {"expect", Kind::Expect},   {"expect-scene", Kind::ExpectScene},
+    {"expect-log", Kind::ExpectLog},   {"expect-count", Kind::ExpectCount},
+};
+
+std::string Unquote(const std::string& s) {
+    return s.size() >= 2 && s.front() == '"' && s.back() == '"' ? s.substr(1, s.size() - 2) : s;
+}
+
+std::vector<Token> Tokens(const std::string& line) {
+    std::vector<Token> tokens;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) i++;
+        if (i >= line.size()) break;
+        Token t{{}, i};
+        if (line[i] == '"') {
+            size_t close = line.find('"', i + 1);
+            if (close == std::string::npos) throw std::invalid_argument("a quote is not closed");
+            t.text = line.substr(i + 1, close - i - 1);
+            i = close + 1;
+        } else {
+            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) t.text += line[i++];
+        }
+        tokens.push_back(std::move(t));
+    }
+    return tokens;
+}
+
+class LineParser {
+public:
+    LineParser(const std::string& line, ScriptCommand& c) : line_(line), c_(c), t_(Tokens(line)) {}
+
+    void Parse() {
+        const std::string& name = t_[0].text;
+        auto found = std::find_if(std::begin(kCommands), std::end(kCommands), [&](auto& p) { return name == p.first; });
+        if (found == std::end(kCommands)) throw std::invalid_argument("unknown command \"" + name + "\"");
+        c_.kind = found->second;
+        switch (c_.kind) {
+            case Kind::Wait: Wait(); break;
+            case Kind::Press:
+            case Kind::Hold:
+            case Kind::Release: Input(Rest(1), false); break;
+            case Kind::Axis: {
+                Need(3, "axis NAME VALUE");
+                c_.numbers = {Num(t_.size() - 1)};
+                Input(line_.substr(t_[1].begin, t_.back().begin - t_[1].begin), true);
+                break;
+            }
+            case Kind::Pointer:
+                Exactly(3, "pointer DX DY");
+                c_.numbers = {Num(1), Num(2)};
+                break;
+            case Kind::Click:
+            case Kind::Enter:
+            case Kind::Exit: c_.object = Rest(1); break;
+            case Kind::Call:
+                Need(3, "call OBJECT Component.Method [ARG]");
+                Target(true);
+                if (t_.size() > 3) c_.value = Rest(3);
+                break;
+            case Kind::Set:
+                Need(4, "set OBJECT Component.field VALUE");
+                Target(true);
+                c_.value = Rest(3);
+                break;
+            case Kind::Teleport:
+                if (t_.size() != 5 && t_.size() != 6) throw std::invalid_argument("usage: teleport OBJECT X Y Z [YAW]");
+                c_.object = t_[1].text;
+                for (size_t i = 2; i < t_.size(); ++i) c_.numbers.push_back(Num(i));
+                break;
+            case Kind::Load:
+            case Kind::ExpectScene: c_.value = Rest(1); break;
+            case Kind::Dump:
+                if (t_.size() != 2 && t_.size() != 3) throw std::invalid_argument("usage: dump OBJECT [Component]");
+                c_.object = t_[1].text;
+                if (t_.size() == 3) c_.component = t_[2].text;
+                break;
+            case Kind::Expect: {
+                Need(5, "expect OBJECT Component.field OP VALUE");
+                Target(false);
+                c_.op = t_[3].text;
+                static const char* const ops[] = {"==", "!=", "<", "<=", ">", ">="};
+                if (std::find(std::begin(ops), std::end(ops), c_.op) == std::end(ops))
+                    throw std::invalid_argument("\"" + c_.op + "\" is not a comparison (== != < <= > >=)");
+                c_.value = Rest(4);
+                break;
+            }
+            case Kind::ExpectLog: c_.value = Rest(1); break;
+            case Kind::ExpectCount:
+                Need(3, "expect-count OBJECT N");
+                c_.object = t_[1].text;
+                c_.numbers.push_back(Num(2));
+                break;
+        }
+    }
+
+private:
+    void Need(size_t n, const char* usage) const {
+        if (t_.size() < n) throw std::invalid_argument(std::string("usage: ") + usage);
+    }
+    void Exactly(size_t n, const char* usage) const {
+        if (t_.size() != n) throw std::invalid_argument(std::string("usage: ") + usage);
+    }
+    // The raw text from token `i` to the end of the line; one quoted token loses its quotes.
+    std::string Rest(size_t i) const {
+        if (t_.size() <= i) throw std::invalid_argument("\"" + t_[0].text + "\" needs an argument");
+        std::string rest = line_.substr(t_[i].begin);
+        while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back()))) rest.pop_back();
+        return t_.size() == i + 1 ? Unquote(rest) : rest;
+    }
+    double Num(size_t i) const {
+        const std::string& s = t_[i].text;
+        double v = 0;
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+        if (ec != std::errc() || end != s.data() + s.size()) throw std::invalid_argument("\"" + s + "\" is not a number");
+        return v;
+    }
+    void Wait() {
+        Exactly(2, "wait 2.5s | wait 12f");
+        const std::string& s = t_[1].text;
+        const char unit = s.empty() ? 0 : s.back();
+        const std::string number = s.substr(0, s.size() - 1);
+        double v = 0;
+        auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), v);
+        if ((unit != 's' && unit != 'f') || number.empty() || ec != std::errc() || end != number.data() + number.size() || v < 0)
+            throw std::invalid_argument("\"" + s + "\" is not a wait: write 2.5s or 12f");
+        if (unit == 'f') {
+            if (v != static_cast<double>(static_cast<long>(v))) throw std::invalid_argument("frames are whole: \"" + s + "\"");
+            c_.frames = static_cast<long>(v);
+        } else {
+            c_.seconds = v;
+        }
+    }
+    void Input(std::string text, bool axis) {
+        while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+        std::string why;
+        if (!InputName::Parse(Unquote(text), axis, c_.input, why)) throw std::invalid_argument(why);
+    }
+    // OBJECT Component.member
+    void Target(bool plainMember) {
+        c_.object = t_[1].text;
+        const std::string& m = t_[2].text;
+        const size_t dot = m.find('.');
+        if (dot == std::string::npos || dot == 0 || dot + 1 == m.size())
+            throw std::invalid_argument("\"" + m + "\" is not Component.member");
+        c_.component = m.substr(0, dot);
+        c_.member = m.substr(dot + 1);
+        if (plainMember && c_.member.find('.') != std::string::npos)
+            throw std::invalid_argument("\"" + m + "\" names a part of a value; only expect looks inside values");
+    }
+
+    const std::string& line_;
+    ScriptCommand& c_;
+    std::vector<Token> t_;
+};
+
+}  // namespace
+
+std::vector<ScriptCommand> ScriptParser::Parse(const std::string& text, const std::string& fileName) {
+    std::vector<ScriptCommand> commands;
+    std::istringstream in(text);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        ScriptCommand c;
+        c.line = number;
+        c.text = line.substr(first);
+        try {
+            LineParser(c.text, c).Parse();
+        } catch (const std::invalid_argument& e) {
+            throw ScriptError(fileName + ":" + std::to_string(number) + ": " + e.what());
+        }
+        commands.push_back(std::move(c));
+    }
+    return commands;
+}
+
+}  // namespace runner

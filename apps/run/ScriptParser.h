@@ -1,0 +1,24 @@
+#pragma once
+// Reads an input script: one command a line, `#` starts a comment line, a name with spaces is
+// written in double quotes ("Play Button"). The last argument of call, set and expect, and the
+// argument of click, enter, exit, load, expect-scene and expect-log, run to the end of the line.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ScriptCommand.h"
+
+namespace runner {
+
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class ScriptParser {
+public:
+    // Throws ScriptError "FILE:LINE: what" at the first line that is not a command.
+    static std::vector<ScriptCommand> Parse(const std::string& text, const std::string& fileName);
+};
+
+}  // namespace runner

@@ -1,0 +1,265 @@
+#include "ScriptRunner.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "EventWriter.h"
+#include "Expectation.h"
+#include "FieldWriter.h"
+#include "ObjectFinder.h"
+#include "StateDumper.h"
+#include "engine/present/EventSystem.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Engine.h"
+
+namespace runner {
+
+using namespace engine;
+using nlohmann::ordered_json;
+using Kind = ScriptCommand::Kind;
+
+namespace {
+
+// Why a command could not do what it says, with the value it saw when it has one.
+struct Failure {
+    std::string message;
+    std::optional<ordered_json> actual;
+};
+
+[[noreturn]] void Fail(std::string message) { throw Failure{std::move(message), std::nullopt}; }
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+Argument ParseArgument(const MethodInfo& method, const std::string& text) {
+    const std::string call = method.name + " takes ";
+    switch (method.parameter) {
+        case ArgumentKind::None:
+            if (!text.empty()) Fail(method.name + " takes no argument");
+            return {};
+        case ArgumentKind::Int: {
+            int v = 0;
+            if (!ParseNumber(text, v)) Fail(call + "a whole number, not \"" + text + "\"");
+            return v;
+        }
+        case ArgumentKind::Float: {
+            float v = 0;
+            if (!ParseNumber(text, v)) Fail(call + "a number, not \"" + text + "\"");
+            return v;
+        }
+        case ArgumentKind::Bool:
+            if (text != "true" && text != "false") Fail(call + "true or false, not \"" + text + "\"");
+            return text == "true";
+        case ArgumentKind::String: return text;
+    }
+    return {};
+}
+
+}  // namespace
+
+int ScriptRunner::SceneIndex(const BuildList& list, const std::string& text) {
+    int index = -1;
+    if (ParseNumber(text, index)) return index >= 0 && index < static_cast<int>(list.scenes.size()) ? index : -1;
+    return list.IndexOf(text);
+}
+
+void ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
+    for (const ScriptCommand& c : commands) {
+        try {
+            Execute(c);
+        } catch (const Failure& f) {
+            Report(c, f.message, f.actual ? &*f.actual : nullptr);
+        }
+    }
+}
+
+void ScriptRunner::Report(const ScriptCommand& c, const std::string& message, const ordered_json* actual) {
+    failures_++;
+    const bool expectation = c.kind == Kind::Expect || c.kind == Kind::ExpectScene || c.kind == Kind::ExpectLog ||
+                             c.kind == Kind::ExpectCount;
+    if (expectation) out_.Failed(c, message, actual);
+    else out_.Error(c, message);
+    // Commands from the command line (--dump) have no script line.
+    if (c.line > 0) err_ << scriptName_ << ":" << c.line << ": ";
+    else err_ << "run: ";
+    err_ << (expectation ? "expectation failed" : "cannot") << ": " << c.text << ": " << message << "\n";
+}
+
+void ScriptRunner::Frames(long n) {
+    for (long i = 0; i < n && !Quitting(); ++i) {
+        engine_.Tick(dt_);
+        for (const InputName& input : releases_) input.Press(engine_.feed, false);
+        releases_.clear();
+    }
+}
+
+bool ScriptRunner::Quitting() {
+    // A quit asked for in a frame or by a command ends the run before the next frame, as a player quits.
+    if (Application::quitRequested && !quit_) {
+        quit_ = true;
+        out_.Quit();
+    }
+    return quit_;
+}
+
+const TypeInfo& ScriptRunner::Type(const std::string& name) const {
+    const TypeInfo* type = TypeRegistry::Find(name);
+    if (!type) Fail("no component type \"" + name + "\"");
+    return *type;
+}
+
+GameObject& ScriptRunner::Target(const std::string& object, const TypeInfo* type) const {
+    if (object == "*") {
+        if (!type) Fail("\"*\" stands for the first object carrying the component a command names");
+        GameObject* found = ObjectFinder::FirstWith(*type);
+        if (!found) Fail("no object carries " + type->name);
+        return *found;
+    }
+    GameObject* found = ObjectFinder::Find(object);
+    if (!found) Fail("no object named \"" + object + "\"");
+    return *found;
+}
+
+Component& ScriptRunner::ComponentOf(GameObject& object, const TypeInfo& type) const {
+    Component* c = object.GetComponent(type);
+    if (!c) Fail(ObjectFinder::PathOf(object) + " has no " + type.name);
+    return *c;
+}
+
+void ScriptRunner::Execute(const ScriptCommand& c) {
+    switch (c.kind) {
+        case Kind::Wait:
+            Frames(c.frames >= 0 ? c.frames : static_cast<long>(std::ceil(c.seconds / dt_ - 1e-9)));
+            break;
+        case Kind::Press:
+            c.input.Press(engine_.feed, true);
+            releases_.push_back(c.input);
+            break;
+        case Kind::Hold: c.input.Press(engine_.feed, true); break;
+        case Kind::Release: c.input.Press(engine_.feed, false); break;
+        case Kind::Axis: c.input.Move(engine_.feed, static_cast<float>(c.numbers[0])); break;
+        case Kind::Pointer: engine_.feed.PointerMove(static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1])); break;
+        case Kind::Click: Click(c); break;
+        case Kind::Enter:
+        case Kind::Exit: Pointer(c, c.kind == Kind::Enter); break;
+        case Kind::Call: Call(c); break;
+        case Kind::Set: Set(c); break;
+        case Kind::Teleport: {
+            GameObject& o = Target(c.object, nullptr);
+            o.transform->SetPosition(Vector3(c.numbers[0], c.numbers[1], c.numbers[2]));
+            if (c.numbers.size() > 3) o.transform->SetRotation(math::Euler(0, static_cast<float>(c.numbers[3]), 0));
+            break;
+        }
+        case Kind::Load: {
+            int index = SceneIndex(engine_.buildList, c.value);
+            if (index < 0) Fail("the build list has no scene \"" + c.value + "\"");
+            engine_.LoadScene(index);
+            break;
+        }
+        case Kind::Dump: Dump(c.object, c.component); break;
+        case Kind::Expect: Expect(c); break;
+        case Kind::ExpectScene: ExpectScene(c); break;
+        case Kind::ExpectLog: ExpectLog(c); break;
+        case Kind::ExpectCount: ExpectCount(c); break;
+    }
+}
+
+void ScriptRunner::Click(const ScriptCommand& c) {
+    const TypeInfo& button = Type("Button");
+    GameObject& o = Target(c.object, &button);
+    Component& b = ComponentOf(o, button);
+    if (!b.isActiveAndEnabled()) Fail(ObjectFinder::PathOf(o) + " is not shown: a pointer cannot click it");
+    std::string error;
+    if (!TypeRegistry::Call(b, "Click", {}, &error)) Fail(error);
+}
+
+void ScriptRunner::Pointer(const ScriptCommand& c, bool enter) {
+    GameObject& o = Target(c.object, nullptr);
+    if (enter) EventSystem::PointerEnter(o);
+    else EventSystem::PointerExit(o);
+}
+
+void ScriptRunner::Call(const ScriptCommand& c) {
+    const TypeInfo& type = Type(c.component);
+    Component& component = ComponentOf(Target(c.object, &type), type);
+    const MethodInfo* method = component.Type().FindMethod(c.member);
+    if (!method) Fail(component.Type().name + " has no method \"" + c.member + "\"");
+    std::string error;
+    if (!TypeRegistry::Call(component, c.member, ParseArgument(*method, c.value), &error)) Fail(error);
+}
+
+void ScriptRunner::Set(const ScriptCommand& c) {
+    std::string why;
+    bool done;
+    if (c.component == "GameObject") {
+        done = FieldWriter::SetObject(Target(c.object, nullptr), c.member, c.value, why);
+    } else {
+        const TypeInfo& type = Type(c.component);
+        done = FieldWriter::Set(ComponentOf(Target(c.object, &type), type), c.member, c.value, why);
+    }
+    if (!done) Fail(why);
+}
+
+void ScriptRunner::Dump(const std::string& object, const std::string& component) {
+    if (component == "GameObject" || component.empty()) {
+        GameObject& o = Target(object, nullptr);
+        out_.Dump(ObjectFinder::PathOf(o), "GameObject", StateDumper::ObjectFields(o));
+        if (!component.empty()) return;
+        for (const auto& c : o.components())
+            if (!c->IsDestroyed()) out_.Dump(ObjectFinder::PathOf(o), c->Type().name, StateDumper::Fields(*c));
+        return;
+    }
+    const TypeInfo& type = Type(component);
+    GameObject& o = Target(object, &type);
+    out_.Dump(ObjectFinder::PathOf(o), type.name, StateDumper::Fields(ComponentOf(o, type)));
+}
+
+void ScriptRunner::Expect(const ScriptCommand& c) {
+    ordered_json fields;
+    if (c.component == "GameObject") {
+        fields = StateDumper::ObjectFields(Target(c.object, nullptr));
+    } else {
+        const TypeInfo& type = Type(c.component);
+        fields = StateDumper::Fields(ComponentOf(Target(c.object, &type), type));
+    }
+    const ordered_json* actual = Expectation::Path(fields, c.member);
+    if (!actual) Fail(c.component + " has no field or part \"" + c.member + "\"");
+    std::string why;
+    if (!Expectation::Holds(*actual, c.op, c.value, why)) throw Failure{why, *actual};
+}
+
+void ScriptRunner::ExpectScene(const ScriptCommand& c) {
+    const int index = SceneIndex(engine_.buildList, c.value);
+    if (index < 0) Fail("the build list has no scene \"" + c.value + "\"");
+    const Scene& open = engine_.activeScene();
+    if (open.buildIndex != index)
+        Fail("the open scene is " + std::to_string(open.buildIndex) + " \"" + open.name + "\"");
+}
+
+void ScriptRunner::ExpectLog(const ScriptCommand& c) {
+    const auto& history = Debug::History();
+    if (logMark_ > history.size()) logMark_ = 0;
+    const size_t from = logMark_;
+    logMark_ = history.size();
+    for (size_t i = from; i < history.size(); ++i)
+        if (history[i].text == c.value) return;
+    Fail("no log line \"" + c.value + "\" since the previous expect-log");
+}
+
+// Objects of that name in every loaded scene, hidden ones included: shows a duplicate was removed.
+void ScriptRunner::ExpectCount(const ScriptCommand& c) {
+    long count = 0;
+    engine_.ForEachObject([&](GameObject& o) {
+        if (o.name == c.object) count++;
+    });
+    const long want = std::lround(c.numbers.at(0));
+    if (count != want)
+        Fail(std::to_string(count) + " objects named \"" + c.object + "\", not " + std::to_string(want));
+}
+
+}  // namespace runner

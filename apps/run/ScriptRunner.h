@@ -1,0 +1,66 @@
+#pragma once
+// Plays an input script against a running engine. Commands act at once, between frames; `wait`
+// runs frames. A command that cannot act, or an expectation that does not hold, is reported and
+// the script goes on, so one run shows every failure.
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ScriptCommand.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+class Component;
+struct TypeInfo;
+struct BuildList;
+}  // namespace engine
+
+namespace runner {
+
+class EventWriter;
+
+class ScriptRunner {
+public:
+    ScriptRunner(engine::Engine& engine, EventWriter& out, std::ostream& err, double dt, std::string scriptName)
+        : engine_(engine), out_(out), err_(err), dt_(dt), scriptName_(std::move(scriptName)) {}
+
+    void Run(const std::vector<ScriptCommand>& commands);
+    // Runs `n` frames, fewer if the game quits.
+    void Frames(long n);
+    int failures() const { return failures_; }
+
+    // A build index given as a number or a scene name; -1 when the build list has no such scene.
+    static int SceneIndex(const engine::BuildList& list, const std::string& indexOrName);
+
+private:
+    bool Quitting();
+    void Execute(const ScriptCommand& c);
+    void Report(const ScriptCommand& c, const std::string& message, const nlohmann::ordered_json* actual);
+    engine::GameObject& Target(const std::string& object, const engine::TypeInfo* type) const;
+    const engine::TypeInfo& Type(const std::string& name) const;
+    engine::Component& ComponentOf(engine::GameObject& object, const engine::TypeInfo& type) const;
+    void Click(const ScriptCommand& c);
+    void Pointer(const ScriptCommand& c, bool enter);
+    void Call(const ScriptCommand& c);
+    void Set(const ScriptCommand& c);
+    void Dump(const std::string& object, const std::string& component);
+    void Expect(const ScriptCommand& c);
+    void ExpectScene(const ScriptCommand& c);
+    void ExpectLog(const ScriptCommand& c);
+    void ExpectCount(const ScriptCommand& c);
+
+    engine::Engine& engine_;
+    EventWriter& out_;
+    std::ostream& err_;
+    double dt_;
+    std::string scriptName_;
+    std::vector<InputName> releases_;  // pressed for one frame: let go after the next frame
+    size_t logMark_ = 0;
+    bool quit_ = false;
+    int failures_ = 0;
+};
+
+}  // namespace runner

@@ -1,0 +1,30 @@
+#pragma once
+// Scenes from JSON files in a content folder: the build list names each scene's file (relative to
+// the folder), prefabs live in <content>/prefabs/. See content/FORMAT.md for the file format.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/runtime/Scene.h"
+
+namespace engine {
+
+class JsonSceneSource : public SceneSource {
+public:
+    explicit JsonSceneSource(std::filesystem::path contentDir) : contentDir_(std::move(contentDir)) {}
+
+    std::unique_ptr<SceneBuild> Open(int buildIndex, const BuildEntry& entry) override;
+    // Reads and checks a scene without building it: its refusal message, or empty when it would load.
+    std::string Check(int buildIndex, const BuildEntry& entry) const;
+
+    // Objects created (or linked) per Step(): bounds the work of one frame of an asynchronous load.
+    size_t objectsPerStep = 256;
+    // Told the message of every refused scene, besides the engine's log.
+    std::function<void(const std::string&)> onRefused;
+
+private:
+    std::filesystem::path contentDir_;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/data/PlanReferences.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+namespace {
+// "10/2": whole numbers joined by slashes.
+bool IsIdPath(const std::string& s) {
+    if (s.empty() || s.front() == '/' || s.back() == '/' || s.find("//") != std::string::npos) return false;
+    return std::all_of(s.begin(), s.end(), [](char c) { return (c >= '0' && c <= '9') || c == '/'; });
+}
+}  // namespace
+
+int PlanReferences::Find(const SceneJson& id, std::string& why) const {
+    std::string key;
+    if (id.is_number_integer()) {
+        key = std::to_string(id.get<int64_t>());
+    } else if (id.is_string() && IsIdPath(id.get_ref<const std::string&>())) {
+        key = id.get<std::string>();
+    } else {
+        why = "an id is a whole number, or a path into a prefab instance like \"10/2\", not " + id.dump();
+        return -1;
+    }
+    auto it = plan_.byKey.find(scope_.prefix + key);
+    if (it == plan_.byKey.end()) {
+        why = "no object with id " + key;
+        return -1;
+    }
+    return it->second;
+}
+
+const TypeInfo* PlanReferences::ComponentType(int object, size_t index) const {
+    if (index == 0) return &TypeOf<Transform>();
+    const auto& components = plan_.objects[static_cast<size_t>(object)].components;
+    return index <= components.size() ? components[index - 1].type : nullptr;
+}
+
+GameObject* PlanReferences::Live(int object) const {
+    return built_.empty() ? nullptr : built_[static_cast<size_t>(object)];
+}
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+#include "engine/data/PrefabExpander.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/data/Blame.h"
+#include "engine/data/JsonShape.h"
+
+namespace engine {
+
+namespace {
+
+using json = SceneJson;
+
+bool IsPrefabName(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.find("..") != std::string::npos) return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '/';
+    });
+}
+
+}  // namespace
+
+void PrefabExpander::Expand(const SceneFile& file, const PlanScope& scope) {
+    const json& root = file.root();
+    Blame blame(file, "");
+    const json* objects = root.is_object() ? JsonShape::Member(root, "objects") : nullptr;
+    if (!objects || !objects->is_array()) blame.Fail("objects", &root, "a scene or prefab lists its objects in \"objects\": [...]");
+    if (const std::string* key = JsonShape::UnknownKey(root, {"objects"})) blame.Fail(*key, &root[*key], "unknown key");
+    plan_.objects.reserve(plan_.objects.size() + objects->size());
+    for (size_t i = 0; i < objects->size(); ++i) {
+        const json& entry = (*objects)[i];
+        if (entry.is_object() && entry.contains("prefab")) Instance(entry, i, scope);
+        else reader_.ReadObject(entry, i, scope);
+    }
+}
+
+void PrefabExpander::Instance(const json& entry, size_t position, const PlanScope& scope) {
+    Blame blame(*scope.file, entry, position);
+    if (const std::string* key = JsonShape::UnknownKey(
+            entry, {"id", "prefab", "name", "tag", "layer", "active", "parent", "transform", "overrides"}))
+        blame.Fail(*key, &entry[*key], "unknown key");
+    const std::string key = reader_.ReadKey(entry, blame, scope);
+    const json& prefab = entry["prefab"];
+    if (!prefab.is_string() || !IsPrefabName(prefab.get<std::string>()))
+        blame.Fail("prefab", &prefab, "expected a prefab name like \"hud\" or \"ui/pause\", not " + JsonShape::Describe(prefab));
+    const std::string name = prefab.get<std::string>();
+    if (std::find(chain_.begin(), chain_.end(), name) != chain_.end()) {
+        std::string path;
+        for (const auto& p : chain_) path += p + " > ";
+        blame.Fail("prefab", &prefab, "broken prefab: \"" + name + "\" contains itself (" + path + name + ")");
+    }
+
+    const SceneFile& file = Load(name, blame, prefab);
+    const PlanScope& inner = plan_.AddScope(key + "/", file);
+    const size_t first = plan_.objects.size();
+    chain_.push_back(name);
+    Expand(file, inner);
+    chain_.pop_back();
+
+    const int root = RootOf(first, name, blame, prefab);
+    reader_.Register(key, root, blame, entry["id"]);
+    reader_.ReadProperties(entry, plan_.objects[static_cast<size_t>(root)], blame, scope, true);
+    if (const json* overrides = JsonShape::Member(entry, "overrides")) {
+        if (!overrides->is_object()) blame.Fail("overrides", overrides, "expected {\"id within the prefab\": {...}}");
+        for (auto it = overrides->begin(); it != overrides->end(); ++it) Override(it.key(), *it, inner, scope, name, blame);
+    }
+}
+
+const SceneFile& PrefabExpander::Load(const std::string& name, const Blame& blame, const json& node) {
+    auto it = loaded_.find(name);
+    if (it != loaded_.end()) return *it->second;
+    const std::filesystem::path path = dir_ / (name + ".json");
+    if (!std::filesystem::is_regular_file(path))
+        blame.Fail("prefab", &node, "broken prefab: no file " + path.generic_string());
+    plan_.files.push_back(SceneFile::Read(path));
+    return *(loaded_[name] = plan_.files.back().get());
+}
+
+int PrefabExpander::RootOf(size_t first, const std::string& name, const Blame& blame, const json& node) const {
+    int root = -1, roots = 0;
+    for (size_t i = first; i < plan_.objects.size(); ++i) {
+        if (plan_.objects[i].parentRef) continue;
+        if (roots++ == 0) root = static_cast<int>(i);
+    }
+    if (roots != 1)
+        blame.Fail("prefab", &node, "broken prefab: \"" + name + "\" has " + std::to_string(roots) +
+                                        " root objects; a prefab has exactly one");
+    return root;
+}
+
+void PrefabExpander::Override(const std::string& id, const json& spec, const PlanScope& inner, const PlanScope& scope,
+                              const std::string& prefab, const Blame& blame) {
+    auto found = plan_.byKey.find(inner.prefix + id);
+    if (found == plan_.byKey.end())
+        blame.Fail("overrides." + id, &spec, "broken prefab: \"" + prefab + "\" has no object with id " + id);
+    ObjectPlan& target = plan_.objects[static_cast<size_t>(found->second)];
+    Blame there(*scope.file, Blame::Object(target.IdIn(scope), target.name));
+    if (!spec.is_object()) there.Fail("overrides." + id, &spec, "expected {\"name\", \"active\", \"transform\", \"fields\"}");
+    if (const std::string* key = JsonShape::UnknownKey(spec, {"name", "tag", "layer", "active", "transform", "fields"}))
+        there.Fail(*key, &spec[*key], "unknown key");
+    reader_.ReadProperties(spec, target, there, scope, false);
+    const json* fields = JsonShape::Member(spec, "fields");
+    if (!fields) return;
+    if (!fields->is_object()) there.Fail("fields", fields, "expected {\"ComponentType\": {\"field\": value}}");
+    for (auto it = fields->begin(); it != fields->end(); ++it) {
+        const TypeInfo* type = TypeRegistry::Find(it.key());
+        if (!type) there.Fail("fields." + it.key(), &*it, "unknown component type \"" + it.key() + "\"");
+        auto component = std::find_if(target.components.begin(), target.components.end(),
+                                      [&](const ComponentPlan& c) { return c.type == type; });
+        if (component == target.components.end())
+            there.Fail("fields." + it.key(), &*it, "broken prefab: the object has no " + type->name + " to override");
+        reader_.ReadFields(*it, *component, there, scope);
+    }
+}
+
+}  // namespace engine

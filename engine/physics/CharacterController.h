@@ -1,0 +1,33 @@
+#pragma once
+// A capsule along the object's up axis that moves only when asked, sliding along the solid
+// colliders it meets. It is a collider itself: casts find it, and it sets off triggers.
+#include "engine/physics/Collider.h"
+#include "engine/physics/CollisionFlags.h"
+#include "engine/physics/TouchMemory.h"
+
+namespace engine {
+
+class CharacterController : public Collider {
+public:
+    float height = 2.0f;
+    float radius = 0.5f;
+    Vector3 center{0};
+
+    // Results of the last Move.
+    CollisionFlags collisionFlags = CollisionFlags::None;
+    bool isGrounded = false;
+    Vector3 velocity{0};  // the displacement done over the frame time (the step inside a fixed step)
+
+    // Moves by `motion` against solid colliders, then calls OnControllerColliderHit on this
+    // object's components once per collider touched. A controller that is disabled or inactive
+    // does not move and reports no flags.
+    CollisionFlags Move(const Vector3& motion);
+
+    LocalShape Shape() const override { return {LocalShape::Kind::Capsule, 1, center, Vector3(radius, height, 0)}; }
+    std::span<const std::byte> ShapeFields() const override { return FieldBlock(height, center); }
+
+private:
+    TouchMemory touching_;
+};
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/physics/ShapeContact.h"
+
+#include "engine/physics/Geometry.h"
+
+namespace engine {
+
+namespace {
+
+using geometry::kEpsilon;
+
+// Any unit vector across the segment, for shapes whose cores meet exactly.
+Vector3 Across(const Vector3& a, const Vector3& b) {
+    Vector3 axis = b - a;
+    if (glm::length(axis) < kEpsilon) return math::Up;
+    Vector3 n = glm::cross(axis, std::fabs(axis.y) < 0.9f * glm::length(axis) ? math::Up : math::Right);
+    return glm::normalize(n);
+}
+
+std::optional<Contact> SegmentSegment(const WorldShape& a, const WorldShape& b, float reach) {
+    Vector3 ca, cb;
+    geometry::ClosestSegmentSegment(a.a, a.b, b.a, b.b, ca, cb);
+    const float dist = glm::length(ca - cb);
+    const float depth = a.radius + b.radius - dist;
+    if (depth < -reach) return std::nullopt;
+    const Vector3 n = dist > kEpsilon ? (ca - cb) / dist : Across(a.a, a.b);
+    return Contact{n, depth, cb + n * b.radius};
+}
+
+struct SegmentBoxResult {
+    Contact contact;
+    Vector3 segmentPoint;
+};
+
+// Signed distance to a convex box is convex along a segment, so a golden-section search finds
+// the segment's deepest point exactly enough without case analysis of faces and edges.
+std::optional<SegmentBoxResult> SegmentBox(const WorldShape& s, const WorldShape& box, float reach) {
+    const glm::mat3 toLocal = glm::transpose(box.axes);
+    const Vector3 p0 = toLocal * (s.a - box.center), p1 = toLocal * (s.b - box.center);
+    const Vector3& h = box.half;
+    auto at = [&](float t) { return geometry::BoxDistance(p0 + (p1 - p0) * t, h); };
+    float t = 0;
+    if (glm::length(p1 - p0) > kEpsilon) {
+        constexpr float kRatio = 0.6180340f;
+        float lo = 0, hi = 1;
+        float x1 = hi - kRatio, x2 = lo + kRatio;
+        float f1 = at(x1), f2 = at(x2);
+        for (int i = 0; i < 32; ++i) {
+            if (f1 < f2) {
+                hi = x2, x2 = x1, f2 = f1;
+                x1 = hi - kRatio * (hi - lo), f1 = at(x1);
+            } else {
+                lo = x1, x1 = x2, f1 = f2;
+                x2 = lo + kRatio * (hi - lo), f2 = at(x2);
+            }
+        }
+        t = (lo + hi) * 0.5f;
+        if (at(0) <= at(t)) t = 0;
+        if (at(1) < at(t)) t = 1;
+    }
+    const Vector3 p = p0 + (p1 - p0) * t;
+    const float sd = geometry::BoxDistance(p, h);
+    const float depth = s.radius - sd;
+    if (depth < -reach) return std::nullopt;
+    const Vector3 n = geometry::BoxNormal(p, h);
+    const Vector3 onBox = p - n * sd;
+    return SegmentBoxResult{{box.axes * n, depth, box.center + box.axes * onBox}, box.center + box.axes * p};
+}
+
+std::optional<Contact> BoxBox(const WorldShape& a, const WorldShape& b, float reach) {
+    const Vector3 d = b.center - a.center;
+    float best = 1e30f;
+    Vector3 normal(0, 1, 0);
+    auto project = [](const WorldShape& s, const Vector3& l) {
+        return s.half.x * std::fabs(glm::dot(s.axes[0], l)) + s.half.y * std::fabs(glm::dot(s.axes[1], l)) +
+               s.half.z * std::fabs(glm::dot(s.axes[2], l));
+    };
+    // Edge axes must beat face axes clearly: near-parallel edges give noisy normals.
+    auto test = [&](Vector3 l, float bias) {
+        float len = glm::length(l);
+        if (len < 1e-5f) return true;
+        l /= len;
+        float dist = glm::dot(d, l);
+        float overlap = project(a, l) + project(b, l) - std::fabs(dist);
+        if (overlap < -reach) return false;
+        if (overlap + bias < best) {
+            best = overlap;
+            normal = dist > 0 ? -l : l;
+        }
+        return true;
+    };
+    for (int i = 0; i < 3; ++i)
+        if (!test(a.axes[i], 0) || !test(b.axes[i], 0)) return std::nullopt;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (!test(glm::cross(a.axes[i], b.axes[j]), 1e-3f)) return std::nullopt;
+    // a's deepest point along -normal (a face or edge centre when they lie flat), carried to b's surface.
+    Vector3 deepest = a.center;
+    for (int i = 0; i < 3; ++i) {
+        float s = glm::dot(a.axes[i], -normal);
+        if (std::fabs(s) > 1e-4f) deepest += a.axes[i] * (s > 0 ? a.half[i] : -a.half[i]);
+    }
+    return Contact{normal, best, deepest + normal * best};
+}
+
+}  // namespace
+
+std::optional<Contact> ShapeContact(const WorldShape& a, const WorldShape& b, float reach) {
+    if (!a.isBox && !b.isBox) return SegmentSegment(a, b, reach);
+    if (a.isBox && b.isBox) return BoxBox(a, b, reach);
+    if (!a.isBox) {
+        auto r = SegmentBox(a, b, reach);
+        if (!r) return std::nullopt;
+        return r->contact;
+    }
+    auto r = SegmentBox(b, a, reach);
+    if (!r) return std::nullopt;
+    const Vector3 n = -r->contact.normal;  // now pushes the box out of the segment shape
+    return Contact{n, r->contact.depth, r->segmentPoint + n * b.radius};
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "ScriptParser.h"
+
+using runner::ScriptCommand;
+using runner::ScriptError;
+using runner::ScriptParser;
+using Kind = ScriptCommand::Kind;
+
+namespace {
+
+TEST(ScriptParser, ReadsNamesWithSpacesAndArgumentsToTheEndOfTheLine) {
+    const auto commands = ScriptParser::Parse(
+        "# a comment\n"
+        "\n"
+        "  wait 2.5s\n"
+        "wait 12f\n"
+        "axis touch:Mouse X -0.5\n"
+        "click Menu/Play Button\n"
+        "call \"Sound Board\" AudioSource.PlayNamed big wave\n"
+        "set * Text.text \"  padded  \"\n"
+        "expect Player Mover.clip.name == step one\n"
+        "teleport Player 1 2 3 90\n",
+        "s.script");
+    ASSERT_EQ(commands.size(), 8u);
+    EXPECT_EQ(commands[0].line, 3);
+    EXPECT_DOUBLE_EQ(commands[0].seconds, 2.5);
+    EXPECT_EQ(commands[1].frames, 12);
+    EXPECT_EQ(commands[2].input.device, runner::InputName::Device::TouchAxis);
+    EXPECT_EQ(commands[2].input.name, "Mouse X");
+    EXPECT_DOUBLE_EQ(commands[2].numbers[0], -0.5);
+    EXPECT_EQ(commands[3].object, "Menu/Play Button");
+    EXPECT_EQ(commands[4].object, "Sound Board");
+    EXPECT_EQ(commands[4].component, "AudioSource");
+    EXPECT_EQ(commands[4].member, "PlayNamed");
+    EXPECT_EQ(commands[4].value, "big wave");
+    EXPECT_EQ(commands[5].object, "*");
+    EXPECT_EQ(commands[5].value, "  padded  ");
+    EXPECT_EQ(commands[6].member, "clip.name");
+    EXPECT_EQ(commands[6].op, "==");
+    EXPECT_EQ(commands[6].value, "step one");
+    EXPECT_EQ(commands[7].numbers, (std::vector<double>{1, 2, 3, 90}));
+}
+
+TEST(ScriptParser, RefusesALineThatIsNotACommandNamingItsLine) {
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"jump high", "unknown command \"jump\""},
+        {"wait 3", "\"3\" is not a wait: write 2.5s or 12f"},
+        {"wait 1.5f", "frames are whole: \"1.5f\""},
+        {"press key:Tab", "\"key:Tab\" is not a button (key:NAME, key:any, mouse:0, mouse:1, touch:E, touch:Space, touch:Shift)"},
+        {"press touch:Horizontal", "\"touch:Horizontal\" is not a button (key:NAME, key:any, mouse:0, mouse:1, touch:E, touch:Space, touch:Shift)"},
+        {"axis touch:E 1", "\"touch:E\" is not an axis (touch:Horizontal, touch:Vertical, touch:Mouse X, touch:Mouse Y, axis:Mouse X, axis:Mouse Y)"},
+        {"axis touch:Horizontal left", "\"left\" is not a number"},
+        {"pointer 3", "usage: pointer DX DY"},
+        {"call Player Jump", "\"Jump\" is not Component.member"},
+        {"set Player Mover.clip.name x", "\"Mover.clip.name\" names a part of a value; only expect looks inside values"},
+        {"expect Player Mover.speed = 3", "\"=\" is not a comparison (== != < <= > >=)"},
+        {"expect Player Mover.speed ==", "usage: expect OBJECT Component.field OP VALUE"},
+        {"click", "\"click\" needs an argument"},
+        {"dump \"Play Button", "a quote is not closed"},
+        {"teleport Player 1 2", "usage: teleport OBJECT X Y Z [YAW]"},
+    };
+    for (const Case& c : cases) {
+        try {
+            ScriptParser::Parse(std::string("wait 1f\n") + c.line + "\n", "s.script");
+            ADD_FAILURE() << "accepted: " << c.line;
+        } catch (const ScriptError& e) {
+            EXPECT_EQ(e.what(), std::string("s.script:2: ") + c.message) << c.line;
+        }
+    }
+}
+
+}  // namespace
