@@ -16,8 +16,10 @@ Frontend::Frontend(Engine& engine, std::unique_ptr<Window> window, bool touchBut
       cursor_(window_->handle()),
       showTouch_(touchButtons) {}
 
-std::unique_ptr<Frontend> Frontend::Open(Engine& engine, const FrontendConfig& config, std::string& error) {
+std::unique_ptr<Frontend> Frontend::Open(Engine& engine, const FrontendConfig& config, std::string& error,
+                                         bool* noWindow) {
     auto window = Window::Open(config.window, error);
+    if (noWindow) *noWindow = !window;
     if (!window) return nullptr;
     std::unique_ptr<Frontend> f(new Frontend(engine, std::move(window), config.touchButtons));
     const Gl& gl = f->window_->gl();

@@ -33,8 +33,10 @@ struct FrontendConfig {
 
 class Frontend {
 public:
-    // Opens the window and the painters for the current engine; null with the reason if not.
-    static std::unique_ptr<Frontend> Open(engine::Engine& engine, const FrontendConfig& config, std::string& error);
+    // Opens the window and the painters for the current engine; null with the reason if not,
+    // and `noWindow` set when it was the window or its OpenGL context that could not be had.
+    static std::unique_ptr<Frontend> Open(engine::Engine& engine, const FrontendConfig& config, std::string& error,
+                                          bool* noWindow = nullptr);
 
     // Takes the window's events since the last call into the engine's input; false once the
     // window was closed.

@@ -1,16 +1,23 @@
 #include "apps/play/PlayApp.h"
 
 #include <chrono>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
 
+#include "EventWriter.h"
+#include "ScriptParser.h"
+#include "ScriptRunner.h"
 #include "apps/play/DemoScene.h"
-#include "apps/play/FramePacer.h"
-#include "apps/play/FrameStats.h"
 #include "apps/play/Frontend.h"
 #include "apps/play/PngWriter.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/data/BuildListFile.h"
+#include "engine/data/JsonSceneSource.h"
+#include "engine/data/SceneError.h"
 #include "engine/present/AudioLog.h"
 #include "engine/present/QualitySettings.h"
 #include "engine/runtime/Application.h"
@@ -21,123 +28,151 @@ namespace play {
 using namespace engine;
 
 namespace {
-constexpr double kFixedFrame = 1.0 / 60;
-constexpr double kLongestFrame = 0.1;  // a stall (a drag of the window) is not played out at once
+constexpr double kFixedFrame = 1.0 / 60;  // as the runner's frames, so a script plays the same
+constexpr double kLongestFrame = 0.1;     // a stall (a drag of the window) is not played out at once
 
-const char* LevelName(LogLevel level) {
-    switch (level) {
-        case LogLevel::Info: return "log";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-    }
-    return "log";
+std::vector<runner::ScriptCommand> ReadScript(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw runner::ScriptError(path + ": cannot read the script");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return runner::ScriptParser::Parse(text.str(), path);
 }
 }  // namespace
 
-bool PlayApp::LoadContent(Engine& engine, std::string& error) const {
+PlayApp::PlayApp(PlayOptions options) : options_(std::move(options)) {}
+PlayApp::~PlayApp() = default;
+
+bool PlayApp::LoadContent(std::string& error) {
     if (options_.demo) {
-        DemoScene::Install(engine);
+        DemoScene::Install(*engine_);
         return true;
     }
-    error = "play reads content folders once the scene data reader is in; until then use --demo";
-    return false;
-}
-
-int PlayApp::StartIndex(const Engine& engine, std::string& error) const {
-    const std::string& s = options_.start;
-    int index = -1;
-    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), index);
-    if (ec != std::errc() || ptr != s.data() + s.size()) index = engine.buildList.IndexOf(s);
-    if (index < 0 || index >= static_cast<int>(engine.buildList.scenes.size())) {
-        error = "--start " + s + ": no such scene in the build list";
-        return -1;
+    try {
+        engine_->buildList = BuildListFile::Read(options_.content);
+    } catch (const SceneError& e) {
+        error = e.what();
+        return false;
     }
-    return index;
+    auto source = std::make_unique<JsonSceneSource>(options_.content);
+    source->onRefused = [this](const std::string& message) { refusals_.push_back(message); };
+    engine_->SetSceneSource(std::move(source));
+    return true;
 }
 
 int PlayApp::Run() {
-    Engine engine;
-    int sink = Debug::AddSink([](const LogLine& l) { std::printf("%s: %s\n", LevelName(l.level), l.text.c_str()); });
+    std::vector<runner::ScriptCommand> script;
+    try {
+        if (!options_.script.empty()) script = ReadScript(options_.script);
+    } catch (const runner::ScriptError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return kBadInput;
+    }
+    engine_ = std::make_unique<Engine>();
+    // A script plays as in the runner, with its seed; a player gets a new game each time.
+    Random::InitState(options_.fixedStep() ? 1u : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     std::string error;
-    if (!options_.script.empty()) {
-        std::fprintf(stderr, "play: --script needs the runner's input scripts, which are not built yet\n");
-        return 1;
-    }
-    if (!LoadContent(engine, error)) {
+    if (!LoadContent(error)) {
         std::fprintf(stderr, "play: %s\n", error.c_str());
-        return 1;
+        return kBadInput;
     }
-    int start = StartIndex(engine, error);
+    int start = runner::ScriptRunner::SceneIndex(engine_->buildList, options_.start);
     if (start < 0) {
-        std::fprintf(stderr, "play: %s\n", error.c_str());
-        return 1;
+        std::fprintf(stderr, "play: --start %s: no such scene in the build list\n", options_.start.c_str());
+        return kBadInput;
     }
 
     FrontendConfig config;
     config.window.width = options_.width;
     config.window.height = options_.height;
-    config.window.fullScreen = !options_.windowed && options_.afterFrames < 0;
+    config.window.fullScreen = !options_.windowed && !options_.fixedStep();
     config.window.legacyGl = options_.legacyGl;
     config.touchButtons = options_.touchButtons;
     if (!options_.font.empty()) config.fontFile = options_.font;
-    auto frontend = Frontend::Open(engine, config, error);
-    // An explicit SDL_VIDEODRIVER=offscreen is a choice; falling back to it means no display.
-    bool invisible = frontend && Window::Invisible() && !std::getenv("SDL_VIDEODRIVER") && options_.afterFrames < 0;
-    if (!frontend || invisible) {
-        std::fprintf(stderr, "play: no display to open a window on (%s)\n",
-                     frontend ? "only an offscreen video driver" : error.c_str());
+    bool noWindow = false;
+    frontend_ = Frontend::Open(*engine_, config, error, &noWindow);
+    // An explicit SDL_VIDEODRIVER=offscreen is a choice; falling back to it means there is no display.
+    bool unseen = frontend_ && Window::Invisible() && !std::getenv("SDL_VIDEODRIVER") && !options_.fixedStep();
+    if (unseen || noWindow) {
+        std::fprintf(stderr, "play: no display to open a window on (%s)\n", unseen ? "only an offscreen video driver" : error.c_str());
         return kNoDisplay;
     }
-    std::printf("play: %s, %dx%d\n", frontend->window().Describe().c_str(), frontend->window().width(),
-                frontend->window().height());
-
-    if (!engine.LoadFirstScene(start, &error)) {
-        std::fprintf(stderr, "play: scene %d refused: %s\n", start, error.c_str());
-        return 1;
+    if (!frontend_) {
+        std::fprintf(stderr, "play: %s\n", error.c_str());
+        return kBadInput;
     }
+    std::fprintf(stderr, "play: %s, %dx%d\n", frontend_->window().Describe().c_str(), frontend_->window().width(),
+                 frontend_->window().height());
 
-    FramePacer pacer;
-    FrameStats stats;
-    auto last = std::chrono::steady_clock::now();
-    for (long frame = 1;; ++frame) {
-        stats.BeginFrame();
-        auto now = std::chrono::steady_clock::now();
-        double seconds = options_.fixedStep() || frame == 1 ? kFixedFrame
-                                                            : std::min(kLongestFrame, std::chrono::duration<double>(now - last).count());
-        last = now;
-        bool open = frontend->PumpEvents();
-        stats.BeginEngine();
-        engine.Tick(seconds);
-        stats.EndEngine();
-        Debug::ClearHistory();  // printed already; a long session must not hoard it
-        AudioLog::ClearHistory();
-        frontend->Sync();
-        if (!open || Application::quitRequested) break;
-        frontend->Draw();
-        if (frame == options_.afterFrames) {
-            int code = 0;
-            if (!options_.screenshot.empty()) {
-                Window& w = frontend->window();
-                if (!PngWriter::Write(options_.screenshot, w.width(), w.height(), frontend->ReadPixels(), error)) {
-                    std::fprintf(stderr, "play: %s\n", error.c_str());
-                    code = 1;
-                }
-            }
-            frontend->Show();
-            stats.EndFrame();
-            if (options_.stats) std::printf("play: %s\n", stats.Summary(frontend->window().width(), frontend->window().height()).c_str());
-            Debug::RemoveSink(sink);
-            return code;
+    writer_ = std::make_unique<runner::EventWriter>(std::cout, false);
+    int logSink = Debug::AddSink([this](const LogLine& line) { writer_->Log(line); });
+    int audioSink = AudioLog::AddSink([this](const AudioEvent& e) {
+        writer_->Audio({{"kind", AudioEventName(e.kind)}, {"object", e.object}, {"clip", e.clip}});
+    });
+    engine_->AddSceneLoadedListener([this](Scene& scene) { writer_->Scene(scene); });
+
+    bool started = engine_->LoadFirstScene(start, &error);
+    refusals_.clear();  // the first scene's refusal is the error below
+    if (!started) {
+        std::fprintf(stderr, "play: %s\n", error.c_str());
+        code_ = kBadInput;
+    } else if (!options_.script.empty()) {
+        code_ = RunScript(script);
+    } else {
+        Loop();
+    }
+    for (const std::string& message : refusals_) std::fprintf(stderr, "%s\n", message.c_str());
+    if (options_.stats)
+        std::fprintf(stderr, "play: %s\n", stats_.Summary(frontend_->window().width(), frontend_->window().height()).c_str());
+    Debug::RemoveSink(logSink);
+    AudioLog::RemoveSink(audioSink);
+    return code_;
+}
+
+bool PlayApp::Frame(double seconds) {
+    ++frame_;
+    stats_.BeginFrame();
+    bool open = frontend_->PumpEvents();
+    stats_.BeginEngine();
+    engine_->Tick(seconds);
+    stats_.EndEngine();
+    Debug::ClearHistory();  // written out already; a long session must not hoard it
+    AudioLog::ClearHistory();
+    frontend_->Sync();
+    frontend_->Draw();
+    bool last = frame_ == options_.afterFrames;
+    if (last && !options_.screenshot.empty()) {
+        std::string error;
+        Window& w = frontend_->window();
+        if (!PngWriter::Write(options_.screenshot, w.width(), w.height(), frontend_->ReadPixels(), error)) {
+            std::fprintf(stderr, "play: %s\n", error.c_str());
+            code_ = kBadInput;
         }
-        frontend->Show();
-        stats.EndFrame();
-        if (!options_.fixedStep())
-            pacer.Wait(FramePacer::Period(Application::targetFrameRate, QualitySettings::vSyncCount,
-                                          frontend->display().refreshRate()));
     }
-    if (options_.stats) std::printf("play: %s\n", stats.Summary(frontend->window().width(), frontend->window().height()).c_str());
-    Debug::RemoveSink(sink);
-    return 0;
+    frontend_->Show();
+    stats_.EndFrame();
+    return open && !last;
+}
+
+int PlayApp::RunScript(const std::vector<runner::ScriptCommand>& script) {
+    runner::ScriptRunner player(*engine_, *writer_, std::cerr, kFixedFrame, options_.script);
+    player.SetFrameStep([this](double seconds) { return Frame(seconds); });
+    player.Run(script);
+    if (code_ != 0) return code_;
+    return player.failures() > 0 ? kScriptFailed : 0;
+}
+
+void PlayApp::Loop() {
+    auto last = std::chrono::steady_clock::now();
+    for (bool first = true;; first = false) {
+        auto now = std::chrono::steady_clock::now();
+        double real = std::min(kLongestFrame, std::chrono::duration<double>(now - last).count());
+        last = now;
+        if (!Frame(options_.fixedStep() || first ? kFixedFrame : real) || Application::quitRequested) return;
+        if (!options_.fixedStep())
+            pacer_.Wait(FramePacer::Period(Application::targetFrameRate, QualitySettings::vSyncCount,
+                                           frontend_->display().refreshRate()));
+    }
 }
 
 }  // namespace play

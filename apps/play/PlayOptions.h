@@ -12,7 +12,7 @@ struct PlayOptions {
     int width = 1280, height = 720;
     std::string screenshot;       // written after `afterFrames` frames, then play exits
     int afterFrames = -1;         // with no screenshot: just stop after that many frames
-    std::string script;
+    std::string script;           // the runner's input script; play stops at its end
     std::string font;
     bool legacyGl = false;
     bool stats = false;

@@ -7,7 +7,7 @@ int main(int argc, char** argv) {
     std::string error;
     if (!play::PlayOptions::Parse(argc, argv, options, error)) {
         std::fprintf(stderr, "play: %s\n%s", error.c_str(), play::PlayOptions::Usage());
-        return 1;
+        return play::PlayApp::kBadInput;
     }
     return play::PlayApp(std::move(options)).Run();
 }

@@ -3,7 +3,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
+#include <array>
 #include <filesystem>
+#include <fstream>
 
 #include "StoredPng.h"
 
@@ -14,10 +17,8 @@ struct Outcome {
     std::string output;
 };
 
-// Through the offscreen driver, and without the leak check for the reason NoLeakCheck.cpp gives.
-Outcome Play(const std::string& arguments, const std::string& environment = "SDL_VIDEODRIVER=offscreen") {
+Outcome Shell(const std::string& command) {
     Outcome r;
-    std::string command = "env " + environment + " ASAN_OPTIONS=detect_leaks=0 " PLAY_BINARY " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     char buffer[512];
     while (pipe && fgets(buffer, sizeof buffer, pipe)) r.output += buffer;
@@ -26,26 +27,90 @@ Outcome Play(const std::string& arguments, const std::string& environment = "SDL
     return r;
 }
 
-// A screenshot of the demo at a given size: fog colour in the sky above the scene, the lit red
-// crate where the demo puts it.
-TEST(PlayBinary, ScreenshotOfTheDemo) {
-    std::string shot = (std::filesystem::temp_directory_path() / "play_demo_shot.png").string();
+// Through the offscreen driver, without the leak check for the reason NoLeakCheck.cpp gives, and
+// with a settings store of its own. `errors` "2>&1" takes the diagnostics into the output.
+Outcome Play(const std::string& arguments, const std::string& environment = "SDL_VIDEODRIVER=offscreen",
+             const std::string& errors = "2>&1") {
+    std::string store = (std::filesystem::temp_directory_path() / "play_test_store").string();
+    return Shell("env " + environment + " XDG_DATA_HOME=" + store + " ASAN_OPTIONS=detect_leaks=0 " PLAY_BINARY " " +
+                 arguments + " " + errors);
+}
+
+using Pixel = std::array<int, 3>;
+
+Pixel At(const play_test::StoredPng& png, int x, int yFromTop) {
+    const uint8_t* p = &png.rgb[(size_t(yFromTop) * size_t(png.width) + size_t(x)) * 3];
+    return {p[0], p[1], p[2]};
+}
+
+int Distance(const Pixel& a, const Pixel& b) {
+    return std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
+}
+
+// Pixels of the region (top-left corner, size) farther than 40 from `background`.
+int CountUnlike(const play_test::StoredPng& png, const Pixel& background, int x, int y, int w, int h) {
+    int n = 0;
+    for (int j = y; j < y + h; ++j)
+        for (int i = x; i < x + w; ++i) n += Distance(At(png, i, j), background) > 40;
+    return n;
+}
+
+play_test::StoredPng Shot(const std::string& arguments) {
+    std::string shot = (std::filesystem::temp_directory_path() / "play_test_shot.png").string();
     std::filesystem::remove(shot);
-    Outcome r = Play("--demo --windowed 640x360 --screenshot " + shot + " --after-frames 3");
-    ASSERT_EQ(r.code, 0) << r.output;
-    EXPECT_NE(r.output.find("OpenGL"), std::string::npos) << r.output;
+    Outcome r = Play(arguments + " --windowed 640x360 --screenshot " + shot + " --after-frames 3");
+    EXPECT_EQ(r.code, 0) << r.output;
     auto png = play_test::StoredPng::Read(shot);
-    ASSERT_EQ(png.error, "");
-    ASSERT_EQ(png.width, 640);
-    ASSERT_EQ(png.height, 360);
-    auto at = [&](int x, int yFromTop) {
-        const uint8_t* p = &png.rgb[(size_t(yFromTop) * 640 + size_t(x)) * 3];
-        return std::array<int, 3>{p[0], p[1], p[2]};
-    };
-    EXPECT_EQ(at(600, 60), (std::array<int, 3>{158, 184, 204})) << "the demo's fog colour";
-    auto crate = at(190, 200);
-    EXPECT_GT(crate[0], 2 * crate[1]) << "the red crate";
     std::filesystem::remove(shot);
+    EXPECT_EQ(png.error, "");
+    EXPECT_EQ(png.width, 640);
+    EXPECT_EQ(png.height, 360);
+    if (png.width != 640 || png.height != 360) png.rgb.assign(640 * 360 * 3, 0);
+    return png;
+}
+
+// The scenes of the test content as JSON, drawn at 640 x 360 (their canvases scale from
+// 1280 x 720): the home screen's backdrop, button and Chinese title; the level's fog for a sky,
+// its fogged, lit crate, and its Chinese objective where the text element is.
+TEST(PlayBinary, ScreenshotsOfContentScenes) {
+    auto home = Shot("--content " PLAY_CONTENT " --start Home --no-touch-buttons");
+    Pixel backdrop{20, 26, 41};
+    EXPECT_LE(Distance(At(home, 10, 10), backdrop), 1);
+    EXPECT_LE(Distance(At(home, 250, 200), {242, 204, 77}), 2) << "the start button";
+    EXPECT_GT(CountUnlike(home, {242, 204, 77}, 230, 180, 180, 40), 150) << "its label";
+    EXPECT_GT(CountUnlike(home, backdrop, 270, 40, 100, 60), 200) << "the title";
+    EXPECT_EQ(CountUnlike(home, backdrop, 0, 0, 640, 35), 0) << "nothing above the title";
+
+    auto level = Shot("--content " PLAY_CONTENT " --start 1 --no-touch-buttons");
+    EXPECT_LE(Distance(At(level, 600, 120), {77, 140, 166}), 2) << "the fog colour";
+    // Lit full on (1.35 of its colour), then 4 away in fog of density 0.05.
+    EXPECT_LE(Distance(At(level, 320, 180), {239, 82, 86}), 3);
+    EXPECT_GT(CountUnlike(level, {77, 140, 166}, 20, 20, 240, 40), 300) << "the objective";
+    for (int x = 0; x < 640; x += 7)
+        for (int y = 0; y < 360; y += 7) ASSERT_GT(Distance(At(level, x, y), {255, 0, 255}), 60) << "the inactive ghost";
+
+    auto demo = Shot("--demo");
+    EXPECT_EQ(At(demo, 600, 60), (Pixel{158, 184, 204})) << "the demo's fog colour";
+}
+
+// The same script clicks through the home screen in the window and in the runner, and both
+// print the same events to the byte.
+TEST(PlayBinary, ScriptedRunMatchesTheRunner) {
+    const std::string script = "--content " PLAY_CONTENT " --script " PLAY_CONTENT "/home.script";
+    Outcome played = Play(script + " --windowed 640x360", "SDL_VIDEODRIVER=offscreen", "2>/dev/null");
+    ASSERT_EQ(played.code, 0) << played.output;
+    EXPECT_NE(played.output.find(R"("event":"scene","index":1,"name":"1")"), std::string::npos) << played.output;
+    std::string store = (std::filesystem::temp_directory_path() / "play_test_store").string();
+    Outcome ran = Shell("env XDG_DATA_HOME=" + store + " " RUN_BINARY " " + script + " 2>/dev/null");
+    ASSERT_EQ(ran.code, 0) << ran.output;
+    EXPECT_EQ(played.output, ran.output);
+
+    std::string failing = (std::filesystem::temp_directory_path() / "play_failing.script").string();
+    std::ofstream(failing) << "expect Title Text.text == something else\n";
+    Outcome failed = Play("--content " PLAY_CONTENT " --script " + failing);
+    EXPECT_EQ(failed.code, 1) << failed.output;
+    EXPECT_NE(failed.output.find("expectation failed"), std::string::npos) << failed.output;
+    std::filesystem::remove(failing);
 }
 
 TEST(PlayBinary, BadCommandLinesAreRefused) {
