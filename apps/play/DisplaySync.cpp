@@ -24,16 +24,21 @@ void DisplaySync::Start() {
         return std::tie(a.width, a.height, a.refreshRate) < std::tie(b.width, b.height, b.refreshRate);
     });
     if (!offered.empty()) Screen::resolutions = offered;
-    Resized();
+    applied_ = Screen::currentResolution = {window_.width(), window_.height(), refreshRate_};
+    appliedFullScreen_ = Screen::fullScreen = window_.fullScreen();
     appliedVSync_ = -1;
     Apply();
 }
 
 void DisplaySync::Resized() {
-    Screen::currentResolution = {window_.width(), window_.height(), refreshRate_};
-    Screen::fullScreen = window_.fullScreen();
-    applied_ = Screen::currentResolution;
-    appliedFullScreen_ = Screen::fullScreen;
+    // A request of the game not yet applied (a click in this frame's events) outranks the news.
+    const Resolution& r = Screen::currentResolution;
+    bool asked = r.width != applied_.width || r.height != applied_.height || Screen::fullScreen != appliedFullScreen_;
+    applied_ = {window_.width(), window_.height(), refreshRate_};
+    appliedFullScreen_ = window_.fullScreen();
+    if (asked) return;
+    Screen::currentResolution = applied_;
+    Screen::fullScreen = appliedFullScreen_;
 }
 
 void DisplaySync::Apply() {

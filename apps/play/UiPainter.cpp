@@ -22,6 +22,8 @@ Color Scaled(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a};
 float Luminance(const Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
 
 int Size(float height) { return std::max(8, static_cast<int>(height * 0.55f)); }
+// A text's size in screen pixels: its size in layout units through its canvas's scaling.
+int Pixels(const Text& text, float scale) { return static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)); }
 }  // namespace
 
 Color UiPainter::Tint(const Color& c, Look look) {
@@ -60,10 +62,7 @@ void UiPainter::Element(const UiElement& e, const PointerRouter& pointer) {
         quads_.Fill(r, e.selectable ? Tint(e.image->color, look) : e.image->color);
     }
     if (e.selectable) Control(e, look);
-    if (e.text) {
-        int size = static_cast<int>(std::lround(static_cast<float>(e.text->fontSize) * e.scale));
-        text_.Draw(quads_, e.text->text, size, e.text->alignment, e.rect, e.text->color);
-    }
+    if (e.text) text_.Draw(quads_, e.text->text, Pixels(*e.text, e.scale), e.text->alignment, e.rect, e.text->color);
 }
 
 void UiPainter::Control(const UiElement& e, Look look) {
@@ -106,15 +105,19 @@ void UiPainter::OpenList(const UiScene& ui, const PointerRouter& pointer) {
     Dropdown* d = pointer.openDropdown();
     int at = d ? ui.IndexOf(d->gameObject) : -1;
     if (at < 0) return;
-    const ScreenRect& r = ui.elements()[static_cast<size_t>(at)].rect;
+    const UiElement& e = ui.elements()[static_cast<size_t>(at)];
+    const ScreenRect& r = e.rect;
     int count = static_cast<int>(d->options.size());
+    // Entries read in the caption's size, so the list looks like the control it came from.
+    const Text* caption = d->captionText.Get();
+    int size = caption ? Pixels(*caption, e.scale) : Size(r.height);
     for (int k = 0; k < count; ++k) {
         ScreenRect o = PointerRouter::OptionRect(r, k, count);
         bool chosen = k == d->value.get(), hovered = k == pointer.hoveredOption();
         quads_.Fill(o, hovered ? Color{0.80f, 0.87f, 1, 1} : Color{0.97f, 0.97f, 0.97f, 1});
         quads_.Frame(o, Color{0.6f, 0.6f, 0.6f, 1}, 1);
         if (chosen) quads_.Fill({o.x + 4, o.y + o.height * 0.3f, 5, o.height * 0.4f}, kAccent);
-        text_.Draw(quads_, d->options[static_cast<size_t>(k)], Size(o.height), "MiddleLeft",
+        text_.Draw(quads_, d->options[static_cast<size_t>(k)], size, "MiddleLeft",
                    {o.x + 14, o.y, o.width - 18, o.height}, kInk);
     }
 }

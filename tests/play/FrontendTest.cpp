@@ -37,6 +37,13 @@ TEST_F(FrontendTest, DisplayFollowsTheGame) {
     QualitySettings::vSyncCount = 1;
     Frames();
     EXPECT_NE(SDL_GL_GetSwapInterval(), 0);
+
+    Screen::SetResolution(0, 0, true);
+    Frames();
+    EXPECT_TRUE(SDL_GetWindowFlags(frontend->window().handle()) & SDL_WINDOW_FULLSCREEN);
+    Screen::SetResolution(0, 0, false);
+    Frames();
+    EXPECT_FALSE(SDL_GetWindowFlags(frontend->window().handle()) & SDL_WINDOW_FULLSCREEN);
 }
 
 // While the cursor is locked the pointer stays at the centre for the game and the UI hears
