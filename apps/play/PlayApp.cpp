@@ -150,6 +150,8 @@ bool PlayApp::Frame(double seconds) {
         }
     }
     frontend_->Show();
+    // An offscreen swap waits for nothing, so a timed frame is finished before the clock stops.
+    if (options_.stats) frontend_->window().gl().Finish();
     stats_.EndFrame();
     return open && !last;
 }

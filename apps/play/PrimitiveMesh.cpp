@@ -9,8 +9,6 @@ using engine::Vector3;
 
 namespace {
 
-constexpr int kSegments = 32;
-
 // A quad centred on `centre`, spanning `u` and `v` (half extents); u x v points inwards, so the
 // triangles below face along `normal`.
 void AddQuad(PrimitiveMesh& m, Vector3 centre, Vector3 u, Vector3 v, Vector3 normal) {
@@ -25,17 +23,17 @@ struct ProfilePoint {
 };
 
 // A surface of revolution from a profile listed top to bottom.
-PrimitiveMesh Lathe(const std::vector<ProfilePoint>& profile) {
+PrimitiveMesh Lathe(const std::vector<ProfilePoint>& profile, int segments) {
     PrimitiveMesh m;
     for (const ProfilePoint& p : profile)
-        for (int j = 0; j <= kSegments; ++j) {
-            float a = 2 * std::numbers::pi_v<float> * static_cast<float>(j) / kSegments;
+        for (int j = 0; j <= segments; ++j) {
+            float a = 2 * std::numbers::pi_v<float> * static_cast<float>(j) / static_cast<float>(segments);
             float c = std::cos(a), s = std::sin(a);
             m.vertices.push_back({{p.radius * c, p.y, p.radius * s}, {p.normalRadial * c, p.normalUp, p.normalRadial * s}});
         }
-    const uint32_t ring = kSegments + 1;
+    const auto ring = static_cast<uint32_t>(segments + 1);
     for (uint32_t i = 0; i + 1 < profile.size(); ++i)
-        for (uint32_t j = 0; j < kSegments; ++j) {
+        for (uint32_t j = 0; j + 1 < ring; ++j) {
             uint32_t a = i * ring + j, b = a + 1, c = a + ring, d = c + 1;
             for (uint32_t k : {a, b, c, b, d, c}) m.indices.push_back(k);
         }
@@ -43,10 +41,9 @@ PrimitiveMesh Lathe(const std::vector<ProfilePoint>& profile) {
 }
 
 // A half sphere of `radius` about height `centreY`, the top one (up) or the bottom one.
-void AddHemisphere(std::vector<ProfilePoint>& profile, float radius, float centreY, bool top) {
-    constexpr int kRings = 8;
-    for (int i = 0; i <= kRings; ++i) {
-        float t = static_cast<float>(top ? i : kRings + i) / (2 * kRings);
+void AddHemisphere(std::vector<ProfilePoint>& profile, float radius, float centreY, bool top, int rings) {
+    for (int i = 0; i <= rings; ++i) {
+        float t = static_cast<float>(top ? i : rings + i) / static_cast<float>(2 * rings);
         float polar = std::numbers::pi_v<float> * t;  // 0 at the top pole
         float r = std::sin(polar), up = std::cos(polar);
         profile.push_back({radius * r, centreY + radius * up, r, up});
@@ -73,31 +70,45 @@ PrimitiveMesh PrimitiveMesh::Plane() {
     return m;
 }
 
-PrimitiveMesh PrimitiveMesh::Sphere() {
+PrimitiveMesh PrimitiveMesh::Sphere(MeshDetail detail) {
     std::vector<ProfilePoint> profile;
-    AddHemisphere(profile, 0.5f, 0, true);
+    AddHemisphere(profile, 0.5f, 0, true, detail.rings);
     profile.pop_back();  // the equator is the first ring of the lower half
-    AddHemisphere(profile, 0.5f, 0, false);
-    return Lathe(profile);
+    AddHemisphere(profile, 0.5f, 0, false, detail.rings);
+    return Lathe(profile, detail.segments);
 }
 
-PrimitiveMesh PrimitiveMesh::Cylinder() {
+PrimitiveMesh PrimitiveMesh::Cylinder(MeshDetail detail) {
     // Each rim appears twice, once with the cap's normal and once with the side's.
-    return Lathe({{0, 1, 0, 1}, {0.5f, 1, 0, 1}, {0.5f, 1, 1, 0}, {0.5f, -1, 1, 0}, {0.5f, -1, 0, -1}, {0, -1, 0, -1}});
+    return Lathe({{0, 1, 0, 1}, {0.5f, 1, 0, 1}, {0.5f, 1, 1, 0}, {0.5f, -1, 1, 0}, {0.5f, -1, 0, -1}, {0, -1, 0, -1}},
+                 detail.segments);
 }
 
-PrimitiveMesh PrimitiveMesh::Capsule() {
+PrimitiveMesh PrimitiveMesh::Capsule(MeshDetail detail) {
     std::vector<ProfilePoint> profile;
-    AddHemisphere(profile, 0.5f, 0.5f, true);
-    AddHemisphere(profile, 0.5f, -0.5f, false);
-    return Lathe(profile);
+    AddHemisphere(profile, 0.5f, 0.5f, true, detail.rings);
+    AddHemisphere(profile, 0.5f, -0.5f, false, detail.rings);
+    return Lathe(profile, detail.segments);
 }
 
-const PrimitiveMesh* PrimitiveMesh::Named(const std::string& primitive) {
-    static const std::map<std::string, PrimitiveMesh> meshes = {
+const PrimitiveMesh* PrimitiveMesh::Named(const std::string& primitive, bool coarse) {
+    static const std::map<std::string, PrimitiveMesh> fine = {
         {"cube", Cube()}, {"plane", Plane()}, {"sphere", Sphere()}, {"cylinder", Cylinder()}, {"capsule", Capsule()}};
-    auto it = meshes.find(primitive);
-    return it == meshes.end() ? nullptr : &it->second;
+    static const std::map<std::string, PrimitiveMesh> rough = {{"sphere", Sphere(MeshDetail::Coarse())},
+                                                               {"cylinder", Cylinder(MeshDetail::Coarse())},
+                                                               {"capsule", Capsule(MeshDetail::Coarse())}};
+    if (coarse)
+        if (auto it = rough.find(primitive); it != rough.end()) return &it->second;
+    auto it = fine.find(primitive);
+    return it == fine.end() ? nullptr : &it->second;
+}
+
+float PrimitiveMesh::BoundingRadius(const std::string& primitive) {
+    if (primitive == "cube") return std::sqrt(3.0f) / 2;
+    if (primitive == "plane") return 5 * std::sqrt(2.0f);
+    if (primitive == "sphere") return 0.5f;
+    if (primitive == "capsule") return 1;
+    return std::sqrt(1.25f);  // the cylinder's rims: half its height of 2 up, its radius of 0.5 out
 }
 
 }  // namespace play

@@ -1,7 +1,8 @@
 #pragma once
 // What the world looks like this frame, read from the engine without touching any GPU state:
-// the main camera, the shapes to draw, the directional lights and the fog. Hidden objects and
-// switched-off renderers or lights are left out.
+// the main camera, the shapes to draw, the directional lights and the fog. Hidden objects,
+// switched-off renderers or lights and shapes wholly outside the view are left out; shapes
+// small on the screen get the coarse meshes.
 #include <vector>
 
 #include "apps/play/PrimitiveMesh.h"
@@ -44,7 +45,10 @@ struct WorldView {
     std::vector<WorldDraw> transparent;  // farthest first
     std::vector<WorldLight> lights;      // at most kMaxLights, in scene order
 
-    static WorldView Gather(const engine::Engine& engine, float aspect);
+    // Round shapes smaller than this on the screen (radius in pixels) use the coarse meshes.
+    static constexpr float kCoarseBelowPixels = 20;
+
+    static WorldView Gather(const engine::Engine& engine, const engine::Vector2& viewport);
     // The sky behind everything when fog is off.
     static engine::Color Sky() { return {0.52f, 0.68f, 0.86f, 1}; }
     static constexpr float kLitAmbient = 0.35f;

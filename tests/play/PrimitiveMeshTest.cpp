@@ -20,18 +20,20 @@ const Shape kShapes[] = {
     {"plane", {-5, 0, -5}, {5, 0, 5}},
 };
 
-// Sizes match what scenes are laid out with, normals are unit length, and every triangle's
-// winding agrees with its normals and faces away from the shape's centre (so back-face culling
-// keeps the outside).
+// Sizes match what scenes are laid out with (and lie within the bounding radius), normals are
+// unit length, and every triangle's winding agrees with its normals and faces away from the
+// shape's centre (so back-face culling keeps the outside); coarse meshes alike.
 TEST(PrimitiveMesh, SizesNormalsAndOutwardWinding) {
-    for (const Shape& s : kShapes) {
-        SCOPED_TRACE(s.name);
-        const PrimitiveMesh* m = PrimitiveMesh::Named(s.name);
+    for (const Shape& s : kShapes)
+    for (bool coarse : {false, true}) {
+        SCOPED_TRACE(std::string(s.name) + (coarse ? " coarse" : " fine"));
+        const PrimitiveMesh* m = PrimitiveMesh::Named(s.name, coarse);
         ASSERT_NE(m, nullptr);
         ASSERT_EQ(m->indices.size() % 3, 0u);
         Vector3 lo(1e9f), hi(-1e9f);
         for (const auto& v : m->vertices) {
             lo = glm::min(lo, v.position);
+            EXPECT_LE(glm::length(v.position), PrimitiveMesh::BoundingRadius(s.name) + 1e-5f);
             hi = glm::max(hi, v.position);
             EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-4f);
         }

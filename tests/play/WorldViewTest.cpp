@@ -49,7 +49,7 @@ TEST_F(WorldViewTest, DrawsOnlyWhatShows) {
     Shape("near glass", {0, 0, 3}, {1, 1, 1, 0.5f}, "sphere");
     Shape("far glass", {0, 0, 9}, {1, 1, 1, 0.5f}, "plane");
 
-    WorldView w = WorldView::Gather(engine, 1.5f);
+    WorldView w = WorldView::Gather(engine, {300, 200});
     ASSERT_TRUE(w.hasCamera);
     ASSERT_EQ(w.opaque.size(), 1u);
     EXPECT_EQ(w.opaque[0].color, (Color{1, 0, 0, 1}));
@@ -64,19 +64,19 @@ TEST_F(WorldViewTest, DrawsOnlyWhatShows) {
 TEST_F(WorldViewTest, CameraLooksAlongItsForwardWithItsFieldOfView) {
     camera->transform->localPosition = {1, 2, -10};
     camera->transform->LookAt({1, 2, 0});
-    WorldView w = WorldView::Gather(engine, 1);
+    WorldView w = WorldView::Gather(engine, {100, 100});
     EXPECT_NEAR(Project(w, {1, 2, 0}).x, 0, 1e-5f);
     EXPECT_NEAR(Project(w, {1, 2, 0}).y, 0, 1e-5f);
     EXPECT_GT(Project(w, {2, 2, 0}).x, 0);
     EXPECT_GT(Project(w, {1, 3, 0}).y, 0);
     float narrow = Project(w, {3, 2, 0}).x;
     camera->GetComponent<Camera>()->fieldOfView = 90;
-    float wide = Project(WorldView::Gather(engine, 1), {3, 2, 0}).x;
+    float wide = Project(WorldView::Gather(engine, {100, 100}), {3, 2, 0}).x;
     EXPECT_LT(wide, narrow);
     EXPECT_NEAR(wide, 0.2f, 1e-4f);  // 2 across at 10 away with tan(45°) = 1
 
     camera->transform->SetRotation(math::Euler(0, 90, 0));  // now facing +X
-    w = WorldView::Gather(engine, 1);
+    w = WorldView::Gather(engine, {100, 100});
     EXPECT_LT(std::abs(Project(w, {11, 2, -10}).x), 1e-5f);
     EXPECT_GT(Project(w, {11, 2, -20}).x, 0);  // -Z is on the right when facing +X
 }
@@ -89,7 +89,7 @@ TEST_F(WorldViewTest, LightsFogAndSky) {
     light->intensity = 2;
     GameObject::Create("off")->AddComponent<Light>()->enabled = false;
 
-    WorldView w = WorldView::Gather(engine, 1);
+    WorldView w = WorldView::Gather(engine, {100, 100});
     ASSERT_EQ(w.lights.size(), 1u);
     EXPECT_NEAR(w.lights[0].direction.y, -1, 1e-5f);
     EXPECT_EQ(w.lights[0].color, (Color{2, 1, 0, 1}));
@@ -100,18 +100,46 @@ TEST_F(WorldViewTest, LightsFogAndSky) {
     RenderSettings::fog = true;
     RenderSettings::fogColor = {0.1f, 0.2f, 0.3f, 1};
     RenderSettings::fogDensity = 0.2f;
-    w = WorldView::Gather(engine, 1);
+    w = WorldView::Gather(engine, {100, 100});
     EXPECT_TRUE(w.fog);
     EXPECT_EQ(w.clearColor, RenderSettings::fogColor);
     EXPECT_FLOAT_EQ(w.fogDensity, 0.2f);
 
     light->enabled = false;
-    EXPECT_FLOAT_EQ(WorldView::Gather(engine, 1).ambient, 1);
+    EXPECT_FLOAT_EQ(WorldView::Gather(engine, {100, 100}).ambient, 1);
+}
+
+// Shapes wholly outside the view cost nothing; one reaching into it is kept. Round shapes small
+// on the screen take the coarse mesh, near ones the fine one; a cube has only one.
+TEST_F(WorldViewTest, LeavesOutWhatIsOutOfViewAndCoarsensWhatIsSmall) {
+    Shape("behind", {0, 0, -5}, Color::White(), "sphere");
+    Shape("far left", {-50, 0, 10}, Color::White(), "sphere");
+    Shape("beyond the far plane", {0, 0, 2000}, Color::White(), "sphere");
+    Renderer* wide = Shape("edge of a wide plane", {-12, 0, 10}, Color::White(), "plane");
+    Renderer* nearBall = Shape("near", {0, 0, 3}, Color::White(), "sphere");
+    Renderer* farBall = Shape("far", {0, 0, 200}, Color::White(), "sphere");
+    Renderer* farBox = Shape("far box", {1, 0, 200}, Color::White(), "cube");
+
+    WorldView w = WorldView::Gather(engine, {640, 480});
+    std::vector<std::string> drawn;
+    for (const auto& d : w.opaque)
+        for (Renderer* r : {wide, nearBall, farBall, farBox})
+            if (Vector3(d.model[3]) == r->transform->position()) {
+                drawn.push_back(r->gameObject->name);
+                bool coarse = d.mesh == play::PrimitiveMesh::Named(r->primitive, true) &&
+                              d.mesh != play::PrimitiveMesh::Named(r->primitive, false);
+                EXPECT_EQ(coarse, r == farBall) << r->gameObject->name;
+            }
+    EXPECT_EQ(drawn, (std::vector<std::string>{"edge of a wide plane", "near", "far", "far box"}));
+    EXPECT_EQ(w.opaque.size(), 4u);
+
+    farBall->transform->localScale = Vector3(20);  // now large on the screen
+    EXPECT_EQ(WorldView::Gather(engine, {640, 480}).opaque[2].mesh, play::PrimitiveMesh::Named("sphere"));
 }
 
 TEST_F(WorldViewTest, NoMainCameraNoWorld) {
     camera->tag = "Untagged";
-    EXPECT_FALSE(WorldView::Gather(engine, 1).hasCamera);
+    EXPECT_FALSE(WorldView::Gather(engine, {100, 100}).hasCamera);
 }
 
 }  // namespace
