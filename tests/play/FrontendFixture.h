@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "Picture.h"
 #include "apps/play/Frontend.h"
 #include "engine/present/Camera.h"
 #include "engine/present/Light.h"
@@ -14,26 +15,13 @@
 
 namespace play_test {
 
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-    static Rgb Of(const engine::Color& c) {
-        auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-        return {byte(c.r), byte(c.g), byte(c.b)};
-    }
-    int DistanceTo(const Rgb& o) const { return std::max({std::abs(r - o.r), std::abs(g - o.g), std::abs(b - o.b)}); }
-};
-
-inline std::ostream& operator<<(std::ostream& out, const Rgb& c) {
-    return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
-}
-
 class FrontendFixture {
 public:
     static constexpr int kWidth = 320, kHeight = 240;
 
     engine::Engine engine;
     std::unique_ptr<play::Frontend> frontend;
-    std::vector<uint8_t> pixels;
+    Picture picture;
 
     // `legacy` limits the driver to OpenGL 2.1, so the window must fall back to the 2.1 path.
     void Open(bool legacy = false) {
@@ -76,20 +64,12 @@ public:
     // Runs frames and keeps the last picture.
     void Frames(int n = 1) {
         for (int i = 0; i < n; ++i) frontend->Frame(1.0 / 60);
-        pixels = frontend->ReadPixels();
+        picture = {kWidth, kHeight, frontend->ReadPixels()};
         frontend->Show();
     }
-    // The pixel at (x, y) counted from the lower left, as the UI lays things out.
-    Rgb At(int x, int y) const {
-        size_t i = (static_cast<size_t>(kHeight - 1 - y) * kWidth + static_cast<size_t>(x)) * 3;
-        return {pixels[i], pixels[i + 1], pixels[i + 2]};
-    }
-    // How many pixels of the rectangle are farther than `tolerance` from `colour`.
+    Rgb At(int x, int y) const { return picture.At(x, y); }
     int CountUnlike(const Rgb& colour, int x, int y, int w, int h, int tolerance = 40) const {
-        int n = 0;
-        for (int j = y; j < y + h; ++j)
-            for (int i = x; i < x + w; ++i) n += At(i, j).DistanceTo(colour) > tolerance;
-        return n;
+        return picture.CountUnlike(colour, x, y, w, h, tolerance);
     }
 
     // Window events as the player makes them; window coordinates run down from the top.

@@ -36,24 +36,7 @@ Outcome Play(const std::string& arguments, const std::string& environment = "SDL
                  arguments + " " + errors);
 }
 
-using Pixel = std::array<int, 3>;
-
-Pixel At(const play_test::StoredPng& png, int x, int yFromTop) {
-    const uint8_t* p = &png.rgb[(size_t(yFromTop) * size_t(png.width) + size_t(x)) * 3];
-    return {p[0], p[1], p[2]};
-}
-
-int Distance(const Pixel& a, const Pixel& b) {
-    return std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
-}
-
-// Pixels of the region (top-left corner, size) farther than 40 from `background`.
-int CountUnlike(const play_test::StoredPng& png, const Pixel& background, int x, int y, int w, int h) {
-    int n = 0;
-    for (int j = y; j < y + h; ++j)
-        for (int i = x; i < x + w; ++i) n += Distance(At(png, i, j), background) > 40;
-    return n;
-}
+using play_test::Rgb;
 
 play_test::StoredPng Shot(const std::string& arguments) {
     std::string shot = (std::filesystem::temp_directory_path() / "play_test_shot.png").string();
@@ -74,23 +57,23 @@ play_test::StoredPng Shot(const std::string& arguments) {
 // its fogged, lit crate, and its Chinese objective where the text element is.
 TEST(PlayBinary, ScreenshotsOfContentScenes) {
     auto home = Shot("--content " PLAY_CONTENT " --start Home --no-touch-buttons");
-    Pixel backdrop{20, 26, 41};
-    EXPECT_LE(Distance(At(home, 10, 10), backdrop), 1);
-    EXPECT_LE(Distance(At(home, 250, 200), {242, 204, 77}), 2) << "the start button";
-    EXPECT_GT(CountUnlike(home, {242, 204, 77}, 230, 180, 180, 40), 150) << "its label";
-    EXPECT_GT(CountUnlike(home, backdrop, 270, 40, 100, 60), 200) << "the title";
-    EXPECT_EQ(CountUnlike(home, backdrop, 0, 0, 640, 35), 0) << "nothing above the title";
+    Rgb backdrop{20, 26, 41};
+    EXPECT_LE(home.At(10, 349).DistanceTo(backdrop), 1);
+    EXPECT_LE(home.At(250, 159).DistanceTo({242, 204, 77}), 2) << "the start button";
+    EXPECT_GT(home.CountUnlike({242, 204, 77}, 230, 140, 180, 40), 150) << "its label";
+    EXPECT_GT(home.CountUnlike(backdrop, 270, 260, 100, 60), 200) << "the title";
+    EXPECT_EQ(home.CountUnlike(backdrop, 0, 325, 640, 35), 0) << "nothing above the title";
 
     auto level = Shot("--content " PLAY_CONTENT " --start 1 --no-touch-buttons");
-    EXPECT_LE(Distance(At(level, 600, 120), {77, 140, 166}), 2) << "the fog colour";
+    EXPECT_LE(level.At(600, 239).DistanceTo({77, 140, 166}), 2) << "the fog colour";
     // Lit full on (1.35 of its colour), then 4 away in fog of density 0.05.
-    EXPECT_LE(Distance(At(level, 320, 180), {239, 82, 86}), 3);
-    EXPECT_GT(CountUnlike(level, {77, 140, 166}, 20, 20, 240, 40), 300) << "the objective";
+    EXPECT_LE(level.At(320, 179).DistanceTo({239, 82, 86}), 3);
+    EXPECT_GT(level.CountUnlike({77, 140, 166}, 20, 300, 240, 40), 300) << "the objective";
     for (int x = 0; x < 640; x += 7)
-        for (int y = 0; y < 360; y += 7) ASSERT_GT(Distance(At(level, x, y), {255, 0, 255}), 60) << "the inactive ghost";
+        for (int y = 0; y < 360; y += 7) ASSERT_GT(level.At(x, y).DistanceTo({255, 0, 255}), 60) << "the inactive ghost";
 
     auto demo = Shot("--demo");
-    EXPECT_EQ(At(demo, 600, 60), (Pixel{158, 184, 204})) << "the demo's fog colour";
+    EXPECT_EQ(demo.At(600, 299), (Rgb{158, 184, 204})) << "the demo's fog colour";
 }
 
 // The same script clicks through the home screen in the window and in the runner, and both

@@ -126,10 +126,10 @@ TEST_P(Screenshot, ChineseTextWhereItsElementIs) {
     EXPECT_GT(inside, 600);
     EXPECT_EQ(CountUnlike(sky, 0, 0, kWidth, 115), 0);
     EXPECT_EQ(CountUnlike(sky, 0, 185, kWidth, kHeight - 185), 0);
-    std::vector<uint8_t> first = pixels;
+    std::vector<uint8_t> first = picture.rgb;
     text->text = "海浪，沙滩";
     Frames();
-    EXPECT_NE(pixels, first);
+    EXPECT_NE(picture.rgb, first);
     EXPECT_GT(CountUnlike(sky, 20, 120, 280, 60), 600);
     text->enabled = false;
     Frames();

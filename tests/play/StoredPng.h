@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "Picture.h"
+
 namespace play_test {
 
-struct StoredPng {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgb;  // rows top first
+struct StoredPng : Picture {
     std::string error;
 
     static StoredPng Decode(const std::vector<uint8_t>& file) {
