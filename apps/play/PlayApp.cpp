@@ -3,9 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "EventWriter.h"
 #include "ScriptParser.h"
@@ -31,13 +29,6 @@ namespace {
 constexpr double kFixedFrame = 1.0 / 60;  // as the runner's frames, so a script plays the same
 constexpr double kLongestFrame = 0.1;     // a stall (a drag of the window) is not played out at once
 
-std::vector<runner::ScriptCommand> ReadScript(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw runner::ScriptError(path + ": cannot read the script");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return runner::ScriptParser::Parse(text.str(), path);
-}
 }  // namespace
 
 PlayApp::PlayApp(PlayOptions options) : options_(std::move(options)) {}
@@ -63,7 +54,7 @@ bool PlayApp::LoadContent(std::string& error) {
 int PlayApp::Run() {
     std::vector<runner::ScriptCommand> script;
     try {
-        if (!options_.script.empty()) script = ReadScript(options_.script);
+        if (!options_.script.empty()) script = runner::ScriptParser::ParseFile(options_.script);
     } catch (const runner::ScriptError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return kBadInput;
