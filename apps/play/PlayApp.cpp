@@ -28,7 +28,6 @@ using namespace engine;
 namespace {
 constexpr double kFixedFrame = 1.0 / 60;  // as the runner's frames, so a script plays the same
 constexpr double kLongestFrame = 0.1;     // a stall (a drag of the window) is not played out at once
-
 }  // namespace
 
 PlayApp::PlayApp(PlayOptions options) : options_(std::move(options)) {}
@@ -127,8 +126,10 @@ bool PlayApp::Frame(double seconds) {
     stats_.BeginEngine();
     engine_->Tick(seconds);
     stats_.EndEngine();
-    Debug::ClearHistory();  // written out already; a long session must not hoard it
-    AudioLog::ClearHistory();
+    if (options_.script.empty()) {  // written out already, and no script looks back at it
+        Debug::ClearHistory();
+        AudioLog::ClearHistory();
+    }
     frontend_->Sync();
     frontend_->Draw();
     bool last = frame_ == options_.afterFrames;
