@@ -20,7 +20,14 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 const char* PlayOptions::Usage() {
     return "usage: play [--content DIR | --demo] [--start INDEX|NAME] [--windowed WxH]\n"
            "            [--screenshot FILE --after-frames N] [--script FILE] [--stats]\n"
-           "            [--font FILE] [--gl2] [--no-touch-buttons]\n";
+           "            [--font FILE] [--gl2] [--no-touch-buttons]\n"
+           "  --content DIR     the build list and scenes (default: content)\n"
+           "  --demo            a scene built in code instead\n"
+           "  --windowed WxH    a window of that size (default: full screen)\n"
+           "  --screenshot FILE a PNG of frame N of --after-frames N, then stop\n"
+           "  --script FILE     the runner's input script drives the window; stop at its end\n"
+           "  --stats           frames per second and the engine's frame time at the end\n"
+           "  --gl2             the OpenGL 2.1 path even where 3.3 is offered\n";
 }
 
 bool PlayOptions::Parse(int argc, const char* const* argv, PlayOptions& o, std::string& error) {
@@ -64,6 +71,8 @@ bool PlayOptions::Parse(int argc, const char* const* argv, PlayOptions& o, std::
             o.legacyGl = true;
         } else if (a == "--stats") {
             o.stats = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
         } else if (a == "--no-touch-buttons") {
             o.touchButtons = false;
         } else {

@@ -17,6 +17,7 @@ struct PlayOptions {
     bool legacyGl = false;
     bool stats = false;
     bool touchButtons = true;
+    bool help = false;
 
     // False with a message naming the bad option.
     static bool Parse(int argc, const char* const* argv, PlayOptions& out, std::string& error);

@@ -9,5 +9,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "play: %s\n%s", error.c_str(), play::PlayOptions::Usage());
         return play::PlayApp::kBadInput;
     }
+    if (options.help) {
+        std::printf("%s", play::PlayOptions::Usage());
+        return 0;
+    }
     return play::PlayApp(std::move(options)).Run();
 }
