@@ -475,13 +475,14 @@ void Engine::StepLoad() {
     BuildStep(load);
     if (!load_) return;  // refused: the engine stays where it was
     load.frames++;
-    float framesPart = minLoadFrames > 0 ? std::min(1.0f, static_cast<float>(load.frames) / minLoadFrames) : 1.0f;
-    float part = std::min(load.built, framesPart);
-    if (part >= 1.0f) {
+    if (load.built >= 1.0f && load.frames >= minLoadFrames) {
         ActivateLoaded();
         return;
     }
-    load.operation->progress = 0.9f * part;
+    // A scene that has loaded and waits out the frame minimum reads 0.9 on the last frame
+    // before it is switched in, as a loading bar expects of a finished load.
+    float framesPart = minLoadFrames > 1 ? std::min(1.0f, static_cast<float>(load.frames) / (minLoadFrames - 1)) : 1.0f;
+    load.operation->progress = 0.9f * std::min(load.built, framesPart);
 }
 
 bool Engine::LoadFirstScene(int buildIndex, std::string* error) {

@@ -58,8 +58,9 @@ public:
     virtual std::unique_ptr<SceneBuild> Open(int buildIndex, const BuildEntry& entry) = 0;
 };
 
-// What LoadSceneAsync returns: progress runs from 0 to 0.9 while the scene loads and is 1 when
-// done; the new scene is activated at the start of the frame after it has loaded.
+// What LoadSceneAsync returns: progress runs from 0 to 0.9 while the scene loads (0.9 once it
+// has loaded and waits for its switch-in) and is 1 when done; the new scene is activated at the
+// start of the frame after it has loaded.
 struct AsyncOperation {
     float progress = 0.0f;
     bool isDone = false;
