@@ -24,11 +24,11 @@ public:
     Picture picture;
 
     // `legacy` limits the driver to OpenGL 2.1, so the window must fall back to the 2.1 path.
-    void Open(bool legacy = false) {
+    void Open(bool legacy = false, int width = kWidth, int height = kHeight) {
         if (legacy) setenv("MESA_GL_VERSION_OVERRIDE", "2.1", 1);
         play::FrontendConfig config;
-        config.window.width = kWidth;
-        config.window.height = kHeight;
+        config.window.width = width;
+        config.window.height = height;
         config.touchButtons = false;
         std::string error;
         frontend = play::Frontend::Open(engine, config, error);
@@ -64,7 +64,7 @@ public:
     // Runs frames and keeps the last picture.
     void Frames(int n = 1) {
         for (int i = 0; i < n; ++i) frontend->Frame(1.0 / 60);
-        picture = {kWidth, kHeight, frontend->ReadPixels()};
+        picture = {frontend->window().width(), frontend->window().height(), frontend->ReadPixels()};
         frontend->Show();
     }
     Rgb At(int x, int y) const { return picture.At(x, y); }

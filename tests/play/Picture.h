@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
+#include <tuple>
 #include <ostream>
 #include <vector>
 
@@ -34,6 +36,19 @@ struct Picture {
     Rgb At(int x, int y) const {
         size_t i = (static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
         return {rgb[i], rgb[i + 1], rgb[i + 2]};
+    }
+    // The commonest colour of the rectangle: the background of a text drawn on it.
+    Rgb Commonest(int x, int y, int w, int h) const {
+        std::map<std::tuple<int, int, int>, int> counts;
+        for (int j = y; j < y + h; ++j)
+            for (int i = x; i < x + w; ++i) {
+                Rgb c = At(i, j);
+                counts[{c.r, c.g, c.b}]++;
+            }
+        auto best = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; });
+        if (best == counts.end()) return {};
+        auto [r, g, b] = best->first;
+        return {r, g, b};
     }
     // How many pixels of the rectangle (lower left corner, size) are farther than `tolerance`
     // from `colour`.

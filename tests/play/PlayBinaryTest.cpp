@@ -96,6 +96,29 @@ TEST(PlayBinary, ScriptedRunMatchesTheRunner) {
     std::filesystem::remove(failing);
 }
 
+// The game's own start: the same script clicks through the start-up prompt and the main menu in
+// the window and in the runner, reaching the first level, and both print the same bytes. Each
+// runs in a folder of its own, where the game keeps its save and settings.
+TEST(PlayBinary, NewGameThroughTheMenusMatchesTheRunner) {
+    auto folder = [](const char* name) {
+        auto dir = std::filesystem::temp_directory_path() / name;
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        return dir.string();
+    };
+    const std::string args = " --content " GAME_CONTENT " --script " SCENARIOS "/new_game.script";
+    std::string windowDir = folder("play_new_game"), headlessDir = folder("run_new_game");
+    Outcome played = Shell("cd " + windowDir + " && env SDL_VIDEODRIVER=offscreen XDG_DATA_HOME=" + windowDir +
+                           " ASAN_OPTIONS=detect_leaks=0 " PLAY_BINARY " --windowed 320x180" + args + " 2>/dev/null");
+    Outcome ran = Shell("cd " + headlessDir + " && env XDG_DATA_HOME=" + headlessDir + " " RUN_BINARY + args + " 2>/dev/null");
+    ASSERT_EQ(played.code, 0) << played.output;
+    ASSERT_EQ(ran.code, 0) << ran.output;
+    EXPECT_NE(played.output.find(R"("event":"scene","index":3,"name":"arrival")"), std::string::npos) << played.output;
+    EXPECT_EQ(played.output, ran.output);
+    std::filesystem::remove_all(windowDir);
+    std::filesystem::remove_all(headlessDir);
+}
+
 TEST(PlayBinary, BadCommandLinesAreRefused) {
     struct Case {
         const char* arguments;
