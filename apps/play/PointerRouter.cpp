@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apps/play/SliderGeometry.h"
 #include "engine/present/EventSystem.h"
 
 namespace play {
@@ -91,8 +92,7 @@ void PointerRouter::Release(const UiScene& ui, const Vector2& at) {
 void PointerRouter::Drag(const Vector2& at) {
     Slider* s = dragging_.Get();
     if (!s) return;
-    float t = dragRect_.width > 0 ? math::Clamp01((at.x - dragRect_.x) / dragRect_.width) : 0;
-    s->value = s->minValue + (s->maxValue - s->minValue) * t;
+    s->value = s->minValue + (s->maxValue - s->minValue) * SliderGeometry::FractionAt(dragRect_, at.x);
 }
 
 bool PointerRouter::IsHovered(const GameObject* object) const { return object && Holds(hovered_, object); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "apps/play/SliderGeometry.h"
 #include "engine/present/Button.h"
 #include "engine/present/Dropdown.h"
 #include "engine/present/Slider.h"
@@ -15,6 +16,7 @@ using namespace engine;
 namespace {
 const Color kPanel{0.92f, 0.92f, 0.92f, 0.92f};
 const Color kInk{0.12f, 0.12f, 0.14f, 1};
+const Color kLightInk{0.92f, 0.92f, 0.92f, 1};
 const Color kTrack{0, 0, 0, 0.35f};
 const Color kAccent{0.30f, 0.58f, 0.95f, 1};
 
@@ -72,10 +74,10 @@ void UiPainter::Control(const UiElement& e, Look look) {
         float t = span != 0 ? math::Clamp01((slider->value.get() - slider->minValue) / span) : 0;
         float bar = std::max(4.0f, r.height / 3);
         ScreenRect track{r.x, r.y + (r.height - bar) / 2, r.width, bar};
+        float knob = SliderGeometry::Knob(r), knobX = SliderGeometry::KnobX(r, t);
         quads_.Fill(track, kTrack);
-        quads_.Fill({track.x, track.y, track.width * t, bar}, Tint(kAccent, look));
-        float knob = std::max(10.0f, r.height);
-        ScreenRect handle{r.x + r.width * t - knob / 2, r.y + (r.height - knob) / 2, knob, knob};
+        quads_.Fill({track.x, track.y, knobX + knob / 2 - r.x, bar}, Tint(kAccent, look));
+        ScreenRect handle{knobX, r.y + (r.height - knob) / 2, knob, knob};
         quads_.Fill(handle, Tint(Color::White(), look));
         quads_.Frame(handle, kInk, 2);
         return;
@@ -93,11 +95,13 @@ void UiPainter::Control(const UiElement& e, Look look) {
     if (auto* dropdown = dynamic_cast<Dropdown*>(e.selectable)) {
         int size = Size(r.height);
         ScreenRect arrow{r.x + r.width - r.height, r.y, r.height, r.height};
-        text_.Draw(quads_, "▼", size, "MiddleCenter", arrow, kInk);
+        // Dark marks on a light face, light ones on a dark face.
+        Color mark = Luminance(e.image ? e.image->color : kPanel) > 0.5f ? kInk : kLightInk;
+        text_.Draw(quads_, "▼", size, "MiddleCenter", arrow, mark);
         int v = dropdown->value.get();
         if (!dropdown->captionText && v >= 0 && v < static_cast<int>(dropdown->options.size()))
             text_.Draw(quads_, dropdown->options[static_cast<size_t>(v)], size, "MiddleLeft",
-                       {r.x + 10, r.y, r.width - r.height - 10, r.height}, kInk);
+                       {r.x + 10, r.y, r.width - r.height - 10, r.height}, mark);
     }
 }
 

@@ -93,6 +93,7 @@ TEST_F(PointerRouterTest, ButtonsClickOnReleaseOverThemselves) {
     EXPECT_FALSE(router.IsPressed(b));
 }
 
+// The knob's centre follows the pointer: a 20 high knob travels 180 of the 200 wide slider.
 TEST_F(PointerRouterTest, SliderFollowsTheDrag) {
     GameObject* o = Element("slider", 100, 100, 200, 20);
     auto* slider = o->AddComponent<Slider>();
@@ -109,7 +110,7 @@ TEST_F(PointerRouterTest, SliderFollowsTheDrag) {
     Move({500, 105});  // past the end stays at the end
     router.Release(ui, {500, 105});
     Move({150, 110});  // released: moving no longer drags
-    EXPECT_EQ(heard, (std::vector<float>{3, 6, 10}));
+    EXPECT_EQ(heard, (std::vector<float>{2, 6, 10}));  // 40 / 180 of 10, then 102 / 180
     EXPECT_FLOAT_EQ(slider->value.get(), 10);
 }
 
