@@ -1,8 +1,6 @@
 #include "Runner.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "EventWriter.h"
 #include "ObjectFinder.h"
@@ -26,14 +24,6 @@ namespace {
 
 constexpr int kExpectationFailed = 1;
 constexpr int kUsageOrContent = 2;
-
-std::vector<ScriptCommand> ReadScript(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ScriptError(path + ": cannot read the script");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ScriptParser::Parse(text.str(), path);
-}
 
 // Each --dump OBJECT[:Component] becomes a dump command run after the last frame.
 std::vector<ScriptCommand> DumpCommands(const std::vector<std::string>& specs) {
@@ -69,7 +59,7 @@ int Runner::Main(const std::vector<std::string>& args, std::ostream& out, std::o
     std::vector<ScriptCommand> script;
     try {
         options = RunOptions::Parse(args);
-        if (!options.script.empty()) script = ReadScript(options.script);
+        if (!options.script.empty()) script = ScriptParser::ParseFile(options.script);
     } catch (const std::invalid_argument& e) {
         err << "run: " << e.what() << "\n" << RunOptions::Usage();
         return kUsageOrContent;

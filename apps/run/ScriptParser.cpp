@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <fstream>
 #include <sstream>
 
 namespace runner {
@@ -197,6 +198,14 @@ std::vector<ScriptCommand> ScriptParser::Parse(const std::string& text, const st
         commands.push_back(std::move(c));
     }
     return commands;
+}
+
+std::vector<ScriptCommand> ScriptParser::ParseFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ScriptError(path + ": cannot read the script");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), path);
 }
 
 }  // namespace runner

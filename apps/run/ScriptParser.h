@@ -19,6 +19,8 @@ class ScriptParser {
 public:
     // Throws ScriptError "FILE:LINE: what" at the first line that is not a command.
     static std::vector<ScriptCommand> Parse(const std::string& text, const std::string& fileName);
+    // The same for a file; one that cannot be read throws ScriptError too.
+    static std::vector<ScriptCommand> ParseFile(const std::string& path);
 };
 
 }  // namespace runner

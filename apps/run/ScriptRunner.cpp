@@ -92,9 +92,12 @@ void ScriptRunner::Report(const ScriptCommand& c, const std::string& message, co
 
 void ScriptRunner::Frames(long n) {
     for (long i = 0; i < n && !Quitting(); ++i) {
-        engine_.Tick(dt_);
+        bool goOn = true;
+        if (step_) goOn = step_(dt_);
+        else engine_.Tick(dt_);
         for (const InputName& input : releases_) input.Press(engine_.feed, false);
         releases_.clear();
+        if (!goOn) quit_ = true;
     }
 }
 

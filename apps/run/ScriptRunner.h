@@ -2,6 +2,7 @@
 // Plays an input script against a running engine. Commands act at once, between frames; `wait`
 // runs frames. A command that cannot act, or an expectation that does not hold, is reported and
 // the script goes on, so one run shows every failure.
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -26,6 +27,11 @@ class ScriptRunner {
 public:
     ScriptRunner(engine::Engine& engine, EventWriter& out, std::ostream& err, double dt, std::string scriptName)
         : engine_(engine), out_(out), err_(err), dt_(dt), scriptName_(std::move(scriptName)) {}
+
+    // One frame of the given length: by default the engine's own frame; a front-end with a window
+    // also takes its events and draws. Returning false ends the run, as closing a window does.
+    using FrameStep = std::function<bool(double seconds)>;
+    void SetFrameStep(FrameStep step) { step_ = std::move(step); }
 
     void Run(const std::vector<ScriptCommand>& commands);
     // Runs `n` frames, fewer if the game quits.
@@ -59,6 +65,7 @@ private:
     std::string scriptName_;
     std::vector<InputName> releases_;  // pressed for one frame: let go after the next frame
     size_t logMark_ = 0;
+    FrameStep step_;
     bool quit_ = false;
     int failures_ = 0;
 };

@@ -1,14 +1,29 @@
 #include "engine/present/UIRect.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/present/Canvas.h"
 
 namespace engine {
 
+float UIRect::Scale(const Vector2& screen) const {
+    const Canvas* outermost = nullptr;
+    for (const Transform* t = transform; t; t = t->parent())
+        if (auto* c = t->gameObject->GetComponent<Canvas>()) outermost = c;
+    return outermost ? outermost->ScaleFactor(screen) : 1;
+}
+
 ScreenRect UIRect::Resolve(const Vector2& screen) const {
-    ScreenRect parent{0, 0, screen.x, screen.y};
+    float s = Scale(screen);
+    ScreenRect r = ResolveIn(screen / s);
+    return {r.x * s, r.y * s, r.width * s, r.height * s};
+}
+
+// The rectangle in layout units, on a screen `units` across.
+ScreenRect UIRect::ResolveIn(const Vector2& units) const {
+    ScreenRect parent{0, 0, units.x, units.y};
     for (Transform* t = transform->parent(); t; t = t->parent())
         if (auto* r = t->gameObject->GetComponent<UIRect>()) {
-            parent = r->Resolve(screen);
+            parent = r->ResolveIn(units);
             break;
         }
     Vector2 origin(parent.x, parent.y), extent(parent.width, parent.height);

@@ -2,7 +2,8 @@
 // The layout of a UI element, as a front-end needs it to draw: anchors are fractions of the
 // parent's rectangle (the screen at the top), `position` moves the pivot from the anchors'
 // reference point, and `size` is added to the span between the anchors (with equal anchors it
-// is the size). Pixels, origin at the bottom left, y up.
+// is the size). Layout units are pixels unless the outermost canvas above scales them to the
+// screen (Canvas::referenceResolution); screen rectangles are pixels, origin at the bottom left, y up.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -23,6 +24,11 @@ public:
 
     // This element's rectangle on a screen of the given size, through its parents' layouts.
     ScreenRect Resolve(const Vector2& screen) const;
+    // Screen pixels per layout unit here: what a text's font size is multiplied by.
+    float Scale(const Vector2& screen) const;
+
+private:
+    ScreenRect ResolveIn(const Vector2& units) const;
 };
 
 }  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// The shapes a Renderer names, in the sizes scenes are laid out with: a unit cube, a sphere of
+// diameter 1, a capsule and a cylinder of height 2 and diameter 1 (upright), and a 10 by 10
+// plane facing up. Triangles wind so that their front faces outwards.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace play {
+
+struct MeshVertex {
+    engine::Vector3 position;
+    engine::Vector3 normal;
+};
+
+// How finely round shapes are cut: around the axis, and from a pole to the equator.
+struct MeshDetail {
+    int segments = 32;
+    int rings = 8;
+    static MeshDetail Fine() { return {32, 8}; }
+    static MeshDetail Coarse() { return {12, 3}; }
+};
+
+struct PrimitiveMesh {
+    std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> indices;
+
+    // Null for a name that is not a primitive. The coarse meshes serve shapes that are small on
+    // the screen, where the fine ones would only cost vertex work.
+    static const PrimitiveMesh* Named(const std::string& primitive, bool coarse = false);
+    // The radius of a sphere about the centre that holds the shape at scale 1.
+    static float BoundingRadius(const std::string& primitive);
+
+    static PrimitiveMesh Cube();
+    static PrimitiveMesh Plane();
+    static PrimitiveMesh Sphere(MeshDetail detail = MeshDetail::Fine());
+    static PrimitiveMesh Cylinder(MeshDetail detail = MeshDetail::Fine());
+    static PrimitiveMesh Capsule(MeshDetail detail = MeshDetail::Fine());
+};
+
+}  // namespace play

@@ -1,0 +1,42 @@
+#include "apps/play/TouchButtons.h"
+
+#include <algorithm>
+
+namespace play {
+
+void TouchButtons::Layout(int width, int height) {
+    // Sized to the screen like a thumb's reach, stacked up from the lower right corner.
+    float side = std::clamp(static_cast<float>(std::min(width, height)) * 0.09f, 40.0f, 96.0f);
+    float margin = side * 0.35f;
+    float y = margin;
+    for (Button& b : buttons_) {
+        b.rect = {static_cast<float>(width) - margin - side, y, side, side};
+        y += side + margin * 0.6f;
+    }
+}
+
+bool TouchButtons::PointerDown(const engine::Vector2& at) {
+    for (Button& b : buttons_)
+        if (b.rect.Contains(at)) {
+            Change(b, Pointer, true);
+            return true;
+        }
+    return false;
+}
+
+void TouchButtons::PointerUp() {
+    for (Button& b : buttons_) Change(b, Pointer, false);
+}
+
+void TouchButtons::Set(const std::string& name, Source source, bool held) {
+    for (Button& b : buttons_)
+        if (name == b.name) Change(b, source, held);
+}
+
+void TouchButtons::Change(Button& b, Source source, bool held) {
+    int before = b.heldBy;
+    b.heldBy = held ? before | source : before & ~source;
+    if ((before == 0) != (b.heldBy == 0)) feed_.TouchButton(b.name, b.heldBy != 0);
+}
+
+}  // namespace play

@@ -1,0 +1,108 @@
+// The window side of the front-end: the display requests of the game, the cursor, the touch
+// buttons under the mouse and closing the window.
+#include <gtest/gtest.h>
+
+#include "FrontendFixture.h"
+#include "engine/input/Input.h"
+#include "engine/present/Cursor.h"
+#include "engine/present/QualitySettings.h"
+#include "engine/present/Screen.h"
+
+namespace play_test {
+namespace {
+
+using namespace engine;
+
+class FrontendTest : public ::testing::Test, public FrontendFixture {
+protected:
+    void SetUp() override { Open(); }
+};
+
+// The offscreen display lists no real modes, so the engine keeps its common sizes; the current
+// resolution is the window's, and what the game asks for is applied to the window.
+TEST_F(FrontendTest, DisplayFollowsTheGame) {
+    EXPECT_EQ(Screen::currentResolution.width, kWidth);
+    EXPECT_EQ(Screen::currentResolution.height, kHeight);
+    EXPECT_FALSE(Screen::fullScreen);
+    EXPECT_FALSE(Screen::resolutions.empty());
+
+    Screen::SetResolution(400, 300, false);
+    QualitySettings::vSyncCount = 0;
+    Frames();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(frontend->window().handle(), &w, &h);
+    EXPECT_EQ(w, 400);
+    EXPECT_EQ(h, 300);
+    EXPECT_EQ(SDL_GL_GetSwapInterval(), 0);
+    QualitySettings::vSyncCount = 1;
+    Frames();
+    EXPECT_NE(SDL_GL_GetSwapInterval(), 0);
+
+    Screen::SetResolution(0, 0, true);
+    Frames();
+    EXPECT_TRUE(SDL_GetWindowFlags(frontend->window().handle()) & SDL_WINDOW_FULLSCREEN);
+    Screen::SetResolution(0, 0, false);
+    Frames();
+    EXPECT_FALSE(SDL_GetWindowFlags(frontend->window().handle()) & SDL_WINDOW_FULLSCREEN);
+}
+
+// While the cursor is locked the pointer stays at the centre for the game and the UI hears
+// nothing, but motion still turns the look axes.
+TEST_F(FrontendTest, LockedCursorLooksButDoesNotPoint) {
+    Cursor::lockState = CursorLockMode::Locked;
+    Cursor::visible = false;
+    Frames();
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = 10;
+    e.motion.y = 10;
+    e.motion.xrel = 20;
+    Push(e);
+    Frames();
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 2);
+    EXPECT_EQ(Input::mousePosition(), Vector2(kWidth / 2, kHeight / 2));
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+    Cursor::lockState = CursorLockMode::None;
+    Cursor::visible = true;
+    Frames();
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+}
+
+// A mouse press on an on-screen button is a touch: the touch layer sees it, the game's mouse
+// button does not.
+TEST_F(FrontendTest, TouchButtonsWorkWithTheMouse) {
+    frontend.reset();
+    play::FrontendConfig config;
+    config.window.width = kWidth;
+    config.window.height = kHeight;
+    std::string error;
+    frontend = play::Frontend::Open(engine, config, error);
+    ASSERT_TRUE(frontend) << error;
+    Frames();
+    const auto& space = frontend->touch().buttons()[1];
+    ASSERT_STREQ(space.name, "Space");
+    int x = static_cast<int>(space.rect.x + space.rect.width / 2), y = static_cast<int>(space.rect.y + space.rect.height / 2);
+    EXPECT_GE(space.rect.x + space.rect.width, kWidth - 40) << "at the screen's edge";
+    MouseButton(x, y, true);
+    Frames();
+    EXPECT_TRUE(TouchInput::GetButtonDown("Space"));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    MouseButton(x, y, false);
+    Frames();
+    EXPECT_TRUE(TouchInput::GetButtonUp("Space"));
+    MouseButton(10, 10, true);
+    Frames();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_FALSE(TouchInput::GetButton("Space"));
+}
+
+TEST_F(FrontendTest, ClosingTheWindowEndsTheLoop) {
+    EXPECT_TRUE(frontend->PumpEvents());
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    Push(e);
+    EXPECT_FALSE(frontend->PumpEvents());
+}
+
+}  // namespace
+}  // namespace play_test

@@ -1,0 +1,145 @@
+#include "apps/play/WorldView.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/present/Camera.h"
+#include "engine/present/Light.h"
+#include "engine/present/RenderSettings.h"
+#include "engine/present/Renderer.h"
+#include "engine/runtime/Engine.h"
+
+namespace {
+
+using namespace engine;
+using play::WorldView;
+
+class WorldViewTest : public ::testing::Test {
+protected:
+    Engine engine;
+    GameObject* camera = GameObject::Create("Main Camera");
+
+    void SetUp() override {
+        camera->tag = "MainCamera";
+        camera->AddComponent<Camera>();
+    }
+    Renderer* Shape(const char* name, Vector3 at, Color color = Color::White(), const char* primitive = "cube") {
+        GameObject* o = GameObject::Create(name);
+        o->transform->localPosition = at;
+        auto* r = o->AddComponent<Renderer>();
+        r->primitive = primitive;
+        r->color = color;
+        return r;
+    }
+    // Where a world point lands in normalised device coordinates.
+    static Vector3 Project(const WorldView& w, Vector3 p) {
+        Vector4 clip = w.projection * w.view * Vector4(p, 1);
+        return Vector3(clip) / clip.w;
+    }
+};
+
+// What is hidden does not reach the painter; what shows keeps its colour and place, and
+// see-through shapes come farthest first.
+TEST_F(WorldViewTest, DrawsOnlyWhatShows) {
+    Shape("shown", {0, 0, 5}, {1, 0, 0, 1});
+    Shape("switched off", {0, 0, 5})->enabled = false;
+    Shape("inactive", {0, 0, 5})->gameObject->SetActive(false);
+    GameObject* parent = GameObject::Create("parent");
+    Shape("under an inactive parent", {0, 0, 5})->transform->SetParent(parent->transform);
+    parent->SetActive(false);
+    Shape("near glass", {0, 0, 3}, {1, 1, 1, 0.5f}, "sphere");
+    Shape("far glass", {0, 0, 9}, {1, 1, 1, 0.5f}, "plane");
+
+    WorldView w = WorldView::Gather(engine, {300, 200});
+    ASSERT_TRUE(w.hasCamera);
+    ASSERT_EQ(w.opaque.size(), 1u);
+    EXPECT_EQ(w.opaque[0].color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(Vector3(w.opaque[0].model[3]), Vector3(0, 0, 5));
+    ASSERT_EQ(w.transparent.size(), 2u);
+    EXPECT_FLOAT_EQ(w.transparent[0].distance, 9);
+    EXPECT_FLOAT_EQ(w.transparent[1].distance, 3);
+}
+
+// The world is left-handed: with the camera looking along +Z, +X is on the right of the
+// picture and +Y at the top; a wider field of view brings the edges in.
+TEST_F(WorldViewTest, CameraLooksAlongItsForwardWithItsFieldOfView) {
+    camera->transform->localPosition = {1, 2, -10};
+    camera->transform->LookAt({1, 2, 0});
+    WorldView w = WorldView::Gather(engine, {100, 100});
+    EXPECT_NEAR(Project(w, {1, 2, 0}).x, 0, 1e-5f);
+    EXPECT_NEAR(Project(w, {1, 2, 0}).y, 0, 1e-5f);
+    EXPECT_GT(Project(w, {2, 2, 0}).x, 0);
+    EXPECT_GT(Project(w, {1, 3, 0}).y, 0);
+    float narrow = Project(w, {3, 2, 0}).x;
+    camera->GetComponent<Camera>()->fieldOfView = 90;
+    float wide = Project(WorldView::Gather(engine, {100, 100}), {3, 2, 0}).x;
+    EXPECT_LT(wide, narrow);
+    EXPECT_NEAR(wide, 0.2f, 1e-4f);  // 2 across at 10 away with tan(45°) = 1
+
+    camera->transform->SetRotation(math::Euler(0, 90, 0));  // now facing +X
+    w = WorldView::Gather(engine, {100, 100});
+    EXPECT_LT(std::abs(Project(w, {11, 2, -10}).x), 1e-5f);
+    EXPECT_GT(Project(w, {11, 2, -20}).x, 0);  // -Z is on the right when facing +X
+}
+
+TEST_F(WorldViewTest, LightsFogAndSky) {
+    GameObject* sun = GameObject::Create("sun");
+    sun->transform->localRotation = math::Euler(90, 0, 0);  // straight down
+    auto* light = sun->AddComponent<Light>();
+    light->color = {1, 0.5f, 0, 1};
+    light->intensity = 2;
+    GameObject::Create("off")->AddComponent<Light>()->enabled = false;
+
+    WorldView w = WorldView::Gather(engine, {100, 100});
+    ASSERT_EQ(w.lights.size(), 1u);
+    EXPECT_NEAR(w.lights[0].direction.y, -1, 1e-5f);
+    EXPECT_EQ(w.lights[0].color, (Color{2, 1, 0, 1}));
+    EXPECT_FLOAT_EQ(w.ambient, WorldView::kLitAmbient);
+    EXPECT_FALSE(w.fog);
+    EXPECT_EQ(w.clearColor, WorldView::Sky());
+
+    RenderSettings::fog = true;
+    RenderSettings::fogColor = {0.1f, 0.2f, 0.3f, 1};
+    RenderSettings::fogDensity = 0.2f;
+    w = WorldView::Gather(engine, {100, 100});
+    EXPECT_TRUE(w.fog);
+    EXPECT_EQ(w.clearColor, RenderSettings::fogColor);
+    EXPECT_FLOAT_EQ(w.fogDensity, 0.2f);
+
+    light->enabled = false;
+    EXPECT_FLOAT_EQ(WorldView::Gather(engine, {100, 100}).ambient, 1);
+}
+
+// Shapes wholly outside the view cost nothing; one reaching into it is kept. Round shapes small
+// on the screen take the coarse mesh, near ones the fine one; a cube has only one.
+TEST_F(WorldViewTest, LeavesOutWhatIsOutOfViewAndCoarsensWhatIsSmall) {
+    Shape("behind", {0, 0, -5}, Color::White(), "sphere");
+    Shape("far left", {-50, 0, 10}, Color::White(), "sphere");
+    Shape("beyond the far plane", {0, 0, 2000}, Color::White(), "sphere");
+    Renderer* wide = Shape("edge of a wide plane", {-12, 0, 10}, Color::White(), "plane");
+    Renderer* nearBall = Shape("near", {0, 0, 3}, Color::White(), "sphere");
+    Renderer* farBall = Shape("far", {0, 0, 200}, Color::White(), "sphere");
+    Renderer* farBox = Shape("far box", {1, 0, 200}, Color::White(), "cube");
+
+    WorldView w = WorldView::Gather(engine, {640, 480});
+    std::vector<std::string> drawn;
+    for (const auto& d : w.opaque)
+        for (Renderer* r : {wide, nearBall, farBall, farBox})
+            if (Vector3(d.model[3]) == r->transform->position()) {
+                drawn.push_back(r->gameObject->name);
+                bool coarse = d.mesh == play::PrimitiveMesh::Named(r->primitive, true) &&
+                              d.mesh != play::PrimitiveMesh::Named(r->primitive, false);
+                EXPECT_EQ(coarse, r == farBall) << r->gameObject->name;
+            }
+    EXPECT_EQ(drawn, (std::vector<std::string>{"edge of a wide plane", "near", "far", "far box"}));
+    EXPECT_EQ(w.opaque.size(), 4u);
+
+    farBall->transform->localScale = Vector3(20);  // now large on the screen
+    EXPECT_EQ(WorldView::Gather(engine, {640, 480}).opaque[2].mesh, play::PrimitiveMesh::Named("sphere"));
+}
+
+TEST_F(WorldViewTest, NoMainCameraNoWorld) {
+    camera->tag = "Untagged";
+    EXPECT_FALSE(WorldView::Gather(engine, {100, 100}).hasCamera);
+}
+
+}  // namespace
