@@ -26,15 +26,15 @@ constexpr int kExpectationFailed = 1;
 constexpr int kUsageOrContent = 2;
 
 // Each --dump OBJECT[:Component] becomes a dump command run after the last frame.
-std::vector<ScriptCommand> DumpCommands(const std::vector<std::string>& specs) {
+std::vector<ScriptCommand> DumpCommands(const std::vector<std::string>& requests) {
     std::vector<ScriptCommand> dumps;
-    for (const std::string& spec : specs) {
+    for (const std::string& request : requests) {
         ScriptCommand c;
         c.kind = ScriptCommand::Kind::Dump;
-        c.text = "--dump " + spec;
-        const size_t colon = spec.rfind(':');
-        c.object = spec.substr(0, colon);
-        if (colon != std::string::npos) c.component = spec.substr(colon + 1);
+        c.text = "--dump " + request;
+        const size_t colon = request.rfind(':');
+        c.object = request.substr(0, colon);
+        if (colon != std::string::npos) c.component = request.substr(colon + 1);
         dumps.push_back(std::move(c));
     }
     return dumps;

@@ -243,10 +243,10 @@ private:
         return true;
     }
 
-    bool Member(const std::string& spec, AnimatorTrack& t) {
-        size_t dot = spec.find('.');
-        if (dot == std::string::npos) return Fail("track property '" + spec + "' is not TYPE.FIELD");
-        std::string typeName = spec.substr(0, dot), fieldName = spec.substr(dot + 1);
+    bool Member(const std::string& property, AnimatorTrack& t) {
+        size_t dot = property.find('.');
+        if (dot == std::string::npos) return Fail("track property '" + property + "' is not TYPE.FIELD");
+        std::string typeName = property.substr(0, dot), fieldName = property.substr(dot + 1);
         t.type = TypeRegistry::Find(typeName);
         if (!t.type) return Fail("no component type '" + typeName + "'");
         if (t.type == &TypeOf<Transform>()) {
@@ -264,7 +264,7 @@ private:
         t.field = t.type->FindField(fieldName);
         if (!t.field) return Fail(typeName + " has no field '" + fieldName + "'");
         t.kind = t.field->type->kind;
-        if (KeyWidth(t.kind) == 0) return Fail(spec + " is not a float, vector, colour or rotation field");
+        if (KeyWidth(t.kind) == 0) return Fail(property + " is not a float, vector, colour or rotation field");
         return true;
     }
 
