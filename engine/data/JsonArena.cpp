@@ -1,24 +1,20 @@
 #include "engine/data/JsonArena.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace engine {
 
 namespace {
-thread_local JsonArena* t_current = nullptr;
 constexpr size_t kBlockSize = 1 << 20;
 }  // namespace
-
-JsonArena* JsonArena::Current() { return t_current; }
-
-JsonArena::Use::Use(JsonArena& arena) : previous_(t_current) { t_current = &arena; }
-JsonArena::Use::~Use() { t_current = previous_; }
 
 void* JsonArena::Allocate(size_t bytes, size_t align) {
     size_t pad = (align - reinterpret_cast<uintptr_t>(next_) % align) % align;
     if (pad + bytes > left_) {
         const size_t size = std::max(kBlockSize, bytes + align);
-        blocks_.push_back({std::make_unique<std::byte[]>(size), size});
+        // Not value-initialised: every byte handed out is written before it is read.
+        blocks_.push_back({std::unique_ptr<std::byte[]>(new std::byte[size]), size});
         next_ = blocks_.back().memory.get();
         left_ = size;
         pad = (align - reinterpret_cast<uintptr_t>(next_) % align) % align;

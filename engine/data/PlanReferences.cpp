@@ -2,29 +2,28 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/data/JsonShape.h"
 
 namespace engine {
 
 namespace {
 // "10/2": whole numbers joined by slashes.
-bool IsIdPath(const std::string& s) {
+bool IsIdPath(std::string_view s) {
     if (s.empty() || s.front() == '/' || s.back() == '/' || s.find("//") != std::string::npos) return false;
     return std::all_of(s.begin(), s.end(), [](char c) { return (c >= '0' && c <= '9') || c == '/'; });
 }
 }  // namespace
 
-int PlanReferences::Find(const SceneJson& id, std::string& why) const {
+int PlanReferences::Find(const JsonValue& id, std::string& why) const {
     std::string key;
-    if (id.is_number_integer()) {
-        key = std::to_string(id.get<int64_t>());
-    } else if (id.is_string() && IsIdPath(id.get_ref<const std::string&>())) {
-        key = id.get<std::string>();
+    if (id.IsWhole()) {
+        key = std::to_string(id.Whole());
+    } else if (id.IsText() && IsIdPath(id.Text())) {
+        key = id.Text();
     } else {
-        why = "an id is a whole number, or a path into a prefab instance like \"10/2\", not " + id.dump();
+        why = "an id is a whole number, or a path into a prefab instance like \"10/2\", not " + JsonShape::Dump(id);
         return -1;
     }
     auto it = plan_.byKey.find(scope_.prefix + key);

@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/data/SceneJson.h"
+#include "engine/data/JsonValue.h"
 
 #include "engine/core/Math.h"
 #include "engine/data/SceneFile.h"
@@ -28,7 +28,7 @@ struct PlanScope {
 
 struct FieldPlan {
     const FieldInfo* field = nullptr;  // null: the behaviour's `enabled` switch
-    const SceneJson* value = nullptr;
+    const JsonValue* value = nullptr;
     const PlanScope* scope = nullptr;
     bool linked = false;  // holds references: written once every object exists
 };
@@ -41,7 +41,7 @@ struct ComponentPlan {
 struct ObjectPlan {
     std::string key;
     const PlanScope* scope = nullptr;  // the file that declares the object
-    const SceneJson* node = nullptr;
+    const JsonValue* node = nullptr;
     std::string name = "GameObject";
     std::string tag = "Untagged";
     int layer = 0;
@@ -49,7 +49,7 @@ struct ObjectPlan {
     Vector3 position{0};
     Quaternion rotation = math::Identity();
     Vector3 scale{1};
-    const SceneJson* parentRef = nullptr;
+    const JsonValue* parentRef = nullptr;
     const PlanScope* parentScope = nullptr;
     int parent = -1;
     std::vector<ComponentPlan> components;

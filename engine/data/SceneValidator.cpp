@@ -1,7 +1,5 @@
 #include "engine/data/SceneValidator.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Blame.h"
 #include "engine/data/JsonShape.h"
@@ -46,7 +44,7 @@ void SceneValidator::CheckValues(ObjectPlan& object) {
             auto blame = [&] { return Blame(*field.scope->file, Blame::Object(object.IdIn(*field.scope), object.name)); };
             auto label = [&] { return component.type->name + "." + (field.field ? field.field->name : "enabled"); };
             if (!field.field) {
-                if (!field.value->is_boolean())
+                if (!field.value->IsBool())
                     blame().Fail(label(), field.value, "expected true or false, not " + JsonShape::Describe(*field.value));
                 continue;
             }

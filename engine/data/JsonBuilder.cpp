@@ -1,0 +1,178 @@
+#include "engine/data/JsonBuilder.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace engine {
+
+namespace {
+
+// Walks the text for the parser and notes how far it has read, so each event knows where it is.
+struct Cursor {
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    const char* at = nullptr;
+    const char** read = nullptr;
+
+    reference operator*() const { return *at; }
+    Cursor& operator++() {
+        *read = ++at;
+        return *this;
+    }
+    Cursor operator++(int) {
+        Cursor before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const Cursor& other) const { return at == other.at; }
+};
+
+}  // namespace
+
+const JsonValue& JsonBuilder::Build(std::string_view text, JsonArena& arena) {
+    const char* read = text.data();
+    JsonBuilder builder(arena, text.data(), &read);
+    nlohmann::json::sax_parse(Cursor{text.data(), &read}, Cursor{text.data() + text.size(), &read}, &builder);
+    // The root goes into the arena too, so a document can tell its own values from others.
+    return *arena.Copy(&builder.stack_.front().value, 1);
+}
+
+JsonValue& JsonBuilder::Next(JsonValue::Kind kind) {
+    if (!named_) {
+        // A list element or the root: its place is where the parser is now.
+        stack_.push_back({});
+        stack_.back().value.place_ = static_cast<uint32_t>(*read_ - begin_);
+    }
+    named_ = false;
+    JsonValue& value = stack_.back().value;
+    value.kind_ = kind;
+    return value;
+}
+
+bool JsonBuilder::null() {
+    Next(JsonValue::Kind::Null);
+    return true;
+}
+
+bool JsonBuilder::boolean(bool value) {
+    Next(JsonValue::Kind::Bool).v_.b = value;
+    return true;
+}
+
+bool JsonBuilder::number_integer(int64_t value) {
+    Next(JsonValue::Kind::Int).v_.i = value;
+    return true;
+}
+
+bool JsonBuilder::number_unsigned(uint64_t value) {
+    Next(JsonValue::Kind::Unsigned).v_.u = value;
+    return true;
+}
+
+bool JsonBuilder::number_float(double value, const std::string&) {
+    Next(JsonValue::Kind::Float).v_.d = value;
+    return true;
+}
+
+bool JsonBuilder::string(std::string& value) {
+    JsonValue& text = Next(JsonValue::Kind::Text);
+    text.v_.text = arena_.Copy(std::string_view(value)).data();
+    text.size_ = static_cast<uint32_t>(value.size());
+    return true;
+}
+
+bool JsonBuilder::binary(nlohmann::json::binary_t&) { return false; }  // JSON text has none
+
+bool JsonBuilder::key(std::string& name) {
+    // A member is placed where its name was read: messages point at the name.
+    stack_.push_back({arena_.Copy(std::string_view(name)), {}});
+    stack_.back().value.place_ = static_cast<uint32_t>(*read_ - begin_);
+    named_ = true;
+    return true;
+}
+
+void JsonBuilder::Open(JsonValue::Kind kind) {
+    Next(kind);
+    open_.push_back(stack_.size() - 1);
+}
+
+bool JsonBuilder::start_object(size_t) {
+    Open(JsonValue::Kind::Object);
+    return true;
+}
+
+bool JsonBuilder::start_array(size_t) {
+    Open(JsonValue::Kind::List);
+    return true;
+}
+
+bool JsonBuilder::end_object() {
+    const size_t at = open_.back();
+    open_.pop_back();
+    JsonMember* members = stack_.data() + at + 1;
+    const size_t count = Settle(members, stack_.size() - at - 1);
+    JsonValue& object = stack_[at].value;
+    object.v_.members = arena_.Copy(members, count);
+    object.size_ = static_cast<uint32_t>(count);
+    stack_.resize(at + 1);
+    return true;
+}
+
+bool JsonBuilder::end_array() {
+    const size_t at = open_.back();
+    open_.pop_back();
+    const size_t count = stack_.size() - at - 1;
+    auto* elements = static_cast<JsonValue*>(count ? arena_.Allocate(count * sizeof(JsonValue), alignof(JsonValue)) : nullptr);
+    for (size_t i = 0; i < count; ++i) elements[i] = stack_[at + 1 + i].value;
+    JsonValue& list = stack_[at].value;
+    list.v_.elements = elements;
+    list.size_ = static_cast<uint32_t>(count);
+    stack_.resize(at + 1);
+    return true;
+}
+
+size_t JsonBuilder::Settle(JsonMember* members, size_t count) {
+    auto byName = [](const JsonMember& a, const JsonMember& b) { return a.key < b.key; };
+    if (count <= 16) {
+        // Objects are small: an insertion sort, stable and without the buffer a library sort takes.
+        for (size_t i = 1; i < count; ++i) {
+            const JsonMember m = members[i];
+            size_t j = i;
+            for (; j > 0 && byName(m, members[j - 1]); --j) members[j] = members[j - 1];
+            members[j] = m;
+        }
+    } else {
+        std::stable_sort(members, members + count, byName);
+    }
+    size_t kept = 0;
+    for (size_t first = 0; first < count;) {
+        size_t last = first;
+        while (last + 1 < count && members[last + 1].key == members[first].key) last++;
+        // Of a name given twice the last value counts, but every part of it that an earlier
+        // value also had is placed where it was first written: that is the line a reader finds
+        // when following the name through the text.
+        JsonMember member = members[last];
+        for (size_t i = last; i-- > first;) TakePlaces(member.value, members[i].value);
+        members[kept++] = member;
+        first = last + 1;
+    }
+    return kept;
+}
+
+void JsonBuilder::TakePlaces(JsonValue& later, const JsonValue& earlier) {
+    later.place_ = earlier.place_;
+    if (later.IsList() && earlier.IsList()) {
+        auto* elements = const_cast<JsonValue*>(later.v_.elements);  // ours, in the arena, still being built
+        for (size_t i = 0; i < std::min(later.size(), earlier.size()); ++i) TakePlaces(elements[i], earlier[i]);
+    } else if (later.IsObject() && earlier.IsObject()) {
+        auto* members = const_cast<JsonMember*>(later.v_.members);
+        for (size_t i = 0; i < later.size(); ++i)
+            if (const JsonValue* match = earlier.Find(members[i].key)) TakePlaces(members[i].value, *match);
+    }
+}
+
+}  // namespace engine
