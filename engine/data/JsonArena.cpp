@@ -1,7 +1,6 @@
 #include "engine/data/JsonArena.h"
 
 #include <algorithm>
-#include <cstdint>
 
 namespace engine {
 
@@ -9,20 +8,13 @@ namespace {
 constexpr size_t kBlockSize = 1 << 20;
 }  // namespace
 
-void* JsonArena::Allocate(size_t bytes, size_t align) {
-    size_t pad = (align - reinterpret_cast<uintptr_t>(next_) % align) % align;
-    if (pad + bytes > left_) {
-        const size_t size = std::max(kBlockSize, bytes + align);
-        // Not value-initialised: every byte handed out is written before it is read.
-        blocks_.push_back({std::unique_ptr<std::byte[]>(new std::byte[size]), size});
-        next_ = blocks_.back().memory.get();
-        left_ = size;
-        pad = (align - reinterpret_cast<uintptr_t>(next_) % align) % align;
-    }
-    void* p = next_ + pad;
-    next_ += pad + bytes;
-    left_ -= pad + bytes;
-    return p;
+void* JsonArena::AllocateInNewBlock(size_t bytes, size_t align) {
+    const size_t size = std::max(kBlockSize, bytes + align);
+    // Not value-initialised: every byte handed out is written before it is read.
+    blocks_.push_back({std::unique_ptr<std::byte[]>(new std::byte[size]), size});
+    next_ = blocks_.back().memory.get();
+    left_ = size;
+    return Allocate(bytes, align);
 }
 
 bool JsonArena::Owns(const void* p) const {

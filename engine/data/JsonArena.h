@@ -2,6 +2,7 @@
 // Memory for one parsed file: handed out from large blocks and dropped all at once with the file,
 // so reading a scene of thousands of objects is not thousands of allocations and frees.
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -16,7 +17,14 @@ public:
     JsonArena(JsonArena&&) = default;
     JsonArena& operator=(JsonArena&&) = default;
 
-    void* Allocate(size_t bytes, size_t align);
+    void* Allocate(size_t bytes, size_t align) {
+        const size_t pad = (align - reinterpret_cast<uintptr_t>(next_) % align) % align;
+        if (pad + bytes > left_) return AllocateInNewBlock(bytes, align);
+        void* p = next_ + pad;
+        next_ += pad + bytes;
+        left_ -= pad + bytes;
+        return p;
+    }
     bool Owns(const void* p) const;
 
     // Room for `count` values that need no destructor, copied from `from`.
@@ -31,6 +39,8 @@ public:
     std::string_view Copy(std::string_view text) { return {Copy(text.data(), text.size()), text.size()}; }
 
 private:
+    void* AllocateInNewBlock(size_t bytes, size_t align);
+
     struct Block {
         std::unique_ptr<std::byte[]> memory;
         size_t size;

@@ -136,7 +136,7 @@ bool JsonBuilder::end_array() {
 }
 
 size_t JsonBuilder::Settle(JsonMember* members, size_t count) {
-    auto byName = [](const JsonMember& a, const JsonMember& b) { return a.key < b.key; };
+    auto byName = [](const JsonMember& a, const JsonMember& b) { return JsonMember::Before(a.key, b.key); };
     if (count <= 16) {
         // Objects are small: an insertion sort, stable and without the buffer a library sort takes.
         for (size_t i = 1; i < count; ++i) {
@@ -151,7 +151,7 @@ size_t JsonBuilder::Settle(JsonMember* members, size_t count) {
     size_t kept = 0;
     for (size_t first = 0; first < count;) {
         size_t last = first;
-        while (last + 1 < count && members[last + 1].key == members[first].key) last++;
+        while (last + 1 < count && JsonMember::Same(members[last + 1].key, members[first].key)) last++;
         // Of a name given twice the last value counts, but every part of it that an earlier
         // value also had is placed where it was first written: that is the line a reader finds
         // when following the name through the text.

@@ -69,6 +69,16 @@ private:
 struct JsonMember {
     std::string_view key;
     JsonValue value;
+
+    // The order of names in an object, byte by byte. Most names differ in their first letter,
+    // which settles it without a call to compare the rest.
+    static bool Before(std::string_view a, std::string_view b) {
+        if (!a.empty() && !b.empty() && a[0] != b[0]) return static_cast<unsigned char>(a[0]) < static_cast<unsigned char>(b[0]);
+        return a < b;
+    }
+    static bool Same(std::string_view a, std::string_view b) {
+        return a.size() == b.size() && (a.empty() || a[0] == b[0]) && a == b;
+    }
 };
 
 inline std::span<const JsonMember> JsonValue::Members() const {

@@ -26,7 +26,7 @@ public:
 };
 
 template <class T>
-void ReadValue(const json& value, T& out, const Blame& blame, const std::string& field) {
+void ReadValue(const json& value, T& out, const Blame& blame, std::string_view field) {
     static const NoReferences none;
     try {
         ValueConverter(none).Convert(value, detail::FieldTypeOf<T>(), &out);
@@ -36,8 +36,9 @@ void ReadValue(const json& value, T& out, const Blame& blame, const std::string&
 }
 
 void CheckKeys(const json& spec, std::initializer_list<std::string_view> allowed, const Blame& blame,
-               const std::string& prefix = {}) {
-    if (const JsonMember* key = JsonShape::UnknownKey(spec, allowed)) blame.Fail(prefix + std::string(key->key), &key->value, "unknown key");
+               std::string_view prefix = {}) {
+    if (const JsonMember* key = JsonShape::UnknownKey(spec, allowed))
+        blame.Fail(std::string(prefix) + std::string(key->key), &key->value, "unknown key");
 }
 
 }  // namespace
@@ -70,17 +71,8 @@ int ObjectReader::ReadObject(const json& entry, size_t position, const PlanScope
     if (const json* components = entry.Find("components")) {
         if (!components->IsList()) blame.Fail("components", components, "expected a list of components");
         object.components.reserve(components->size());
-        for (size_t i = 0; i < components->size(); ++i) {
-            const json& c = (*components)[i];
-            const std::string at = "components[" + std::to_string(i) + "]";
-            if (!c.IsObject()) blame.Fail(at, &c, "expected {\"type\": ..., \"fields\": {...}}");
-            CheckKeys(c, {"type", "fields"}, blame, at + ".");
-            const json* type = c.Find("type");
-            if (!type) blame.Fail(at, &c, "a component needs a \"type\"");
-            ComponentPlan& plan = object.components.emplace_back();
-            plan.type = &ReadType(*type, blame, at + ".type");
-            if (const json* fields = c.Find("fields")) ReadFields(*fields, plan, blame, scope);
-        }
+        for (size_t i = 0; i < components->size(); ++i)
+            ReadComponent((*components)[i], i, object.components.emplace_back(), blame, scope);
     }
     const int index = static_cast<int>(plan_.objects.size());
     Register(object.key, index, blame, *entry.Find("id"));
@@ -88,13 +80,26 @@ int ObjectReader::ReadObject(const json& entry, size_t position, const PlanScope
     return index;
 }
 
-const TypeInfo& ObjectReader::ReadType(const json& name, const Blame& blame, const std::string& field) const {
-    if (!name.IsText()) blame.Fail(field, &name, "expected a component type name, not " + JsonShape::Describe(name));
-    const TypeInfo* type = TypeRegistry::Find(name.Text());
-    if (!type) blame.Fail(field, &name, "unknown component type \"" + std::string(name.Text()) + "\"");
-    if (type == &TypeOf<Transform>()) blame.Fail(field, &name, "every object has its Transform; set it with \"transform\"");
-    if (!type->addTo) blame.Fail(field, &name, type->name + " cannot be added to an object: it is abstract");
-    return *type;
+void ObjectReader::ReadComponent(const json& c, size_t position, ComponentPlan& plan, const Blame& blame,
+                                 const PlanScope& scope) const {
+    // "components[1]" and what follows it, made only for a message.
+    auto at = [position](std::string_view rest = {}) {
+        std::string label = "components[" + std::to_string(position) + "]";
+        label += rest;
+        return label;
+    };
+    if (!c.IsObject()) blame.Fail(at(), &c, "expected {\"type\": ..., \"fields\": {...}}");
+    if (const JsonMember* key = JsonShape::UnknownKey(c, {"type", "fields"}))
+        blame.Fail(at("." + std::string(key->key)), &key->value, "unknown key");
+    const json* name = c.Find("type");
+    if (!name) blame.Fail(at(), &c, "a component needs a \"type\"");
+    if (!name->IsText()) blame.Fail(at(".type"), name, "expected a component type name, not " + JsonShape::Describe(*name));
+    const TypeInfo* type = TypeRegistry::Find(name->Text());
+    if (!type) blame.Fail(at(".type"), name, "unknown component type \"" + std::string(name->Text()) + "\"");
+    if (type == &TypeOf<Transform>()) blame.Fail(at(".type"), name, "every object has its Transform; set it with \"transform\"");
+    if (!type->addTo) blame.Fail(at(".type"), name, type->name + " cannot be added to an object: it is abstract");
+    plan.type = type;
+    if (const json* fields = c.Find("fields")) ReadFields(*fields, plan, blame, scope);
 }
 
 void ObjectReader::ReadProperties(const json& spec, ObjectPlan& object, const Blame& blame, const PlanScope& scope,
@@ -126,6 +131,7 @@ void ObjectReader::ReadFields(const json& fields, ComponentPlan& component, cons
                               const PlanScope& scope) const {
     const TypeInfo& type = *component.type;
     if (!fields.IsObject()) blame.Fail(type.name + ".fields", &fields, "expected {\"field\": value, ...}");
+    component.fields.reserve(component.fields.size() + fields.size());
     for (const JsonMember& member : fields.Members()) {
         const FieldInfo* field = nullptr;
         if (member.key == "enabled") {

@@ -28,10 +28,12 @@ public:
     // {"field": value, "enabled": false} for one component; a later value of a field replaces an earlier one.
     void ReadFields(const JsonValue& fields, ComponentPlan& component, const Blame& blame,
                     const PlanScope& scope) const;
-    // The component type a file names, checked to be one an object can carry.
-    const TypeInfo& ReadType(const JsonValue& name, const Blame& blame, const std::string& field) const;
 
 private:
+    // Entry `position` of an object's "components": a type an object can carry, and its fields.
+    void ReadComponent(const JsonValue& entry, size_t position, ComponentPlan& component, const Blame& blame,
+                       const PlanScope& scope) const;
+
     ScenePlan& plan_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/data/PlanReferences.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
@@ -17,21 +18,19 @@ bool IsIdPath(std::string_view s) {
 }  // namespace
 
 int PlanReferences::Find(const JsonValue& id, std::string& why) const {
-    std::string key;
+    char digits[24];  // a whole number is written here: references are many, their ids short
+    std::string_view key;
     if (id.IsWhole()) {
-        key = std::to_string(id.Whole());
+        key = std::string_view(digits, static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, id.Whole()).ptr - digits));
     } else if (id.IsText() && IsIdPath(id.Text())) {
         key = id.Text();
     } else {
         why = "an id is a whole number, or a path into a prefab instance like \"10/2\", not " + JsonShape::Dump(id);
         return -1;
     }
-    auto it = plan_.byKey.find(scope_.prefix + key);
-    if (it == plan_.byKey.end()) {
-        why = "no object with id " + key;
-        return -1;
-    }
-    return it->second;
+    const int found = plan_.IndexOf(scope_.prefix, key);
+    if (found < 0) why = "no object with id " + std::string(key);
+    return found;
 }
 
 const TypeInfo* PlanReferences::ComponentType(int object, size_t index) const {

@@ -7,6 +7,7 @@
 // in: a prefab's own values under the instance's prefix, a scene's overrides under the scene's.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -61,10 +62,22 @@ struct ObjectPlan {
 };
 
 struct ScenePlan {
+    // Keys are looked up by view, so a reference's id needs no string of its own.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+    };
+
     std::vector<std::unique_ptr<SceneFile>> files;
     std::vector<std::unique_ptr<PlanScope>> scopes;
     std::vector<ObjectPlan> objects;
-    std::unordered_map<std::string, int> byKey;
+    std::unordered_map<std::string, int, KeyHash, std::equal_to<>> byKey;
+
+    // The object that `id` names in the id space of `prefix`, or -1.
+    int IndexOf(std::string_view prefix, std::string_view id) const {
+        auto it = prefix.empty() ? byKey.find(id) : byKey.find(std::string(prefix) + std::string(id));
+        return it == byKey.end() ? -1 : it->second;
+    }
 
     const PlanScope& AddScope(std::string prefix, const SceneFile& file) {
         scopes.push_back(std::make_unique<PlanScope>(PlanScope{std::move(prefix), &file}));

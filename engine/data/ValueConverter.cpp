@@ -20,19 +20,40 @@ std::string Index(size_t i) {
     return at;
 }
 
+// ".method", the place of an object's member in messages.
+std::string Dot(std::string_view key) {
+    std::string at = ".";
+    at += key;
+    return at;
+}
+
+std::string Quote(std::string_view text) {
+    std::string quoted = "\"";
+    quoted += text;
+    quoted += '"';
+    return quoted;
+}
+
 [[noreturn]] void Fault(const json& at, std::string what, std::string where = {}) {
     throw ValueFault{std::move(where), std::move(what), &at};
 }
 
-[[noreturn]] void Expected(const json& at, const std::string& expected) {
-    Fault(at, "expected " + expected + ", not " + JsonShape::Describe(at));
+// "expected [x, y, z], not text "a"": what a value should have been, and what it was.
+std::string ExpectedNot(std::string_view expected, const json& at) {
+    std::string what = "expected ";
+    what += expected;
+    what += ", not ";
+    what += JsonShape::Describe(at);
+    return what;
 }
 
+[[noreturn]] void Expected(const json& at, std::string_view expected) { Fault(at, ExpectedNot(expected, at)); }
+
 // A list of exactly `min`..`max` numbers.
-void Numbers(const json& value, size_t min, size_t max, const std::string& expected, float* out) {
+void Numbers(const json& value, size_t min, size_t max, std::string_view expected, float* out) {
     if (!value.IsList() || value.size() < min || value.size() > max) Expected(value, expected);
     for (size_t i = 0; i < value.size(); ++i) {
-        if (!value[i].IsNumber()) Fault(value[i], "expected " + expected + ", not " + JsonShape::Describe(value[i]), Index(i));
+        if (!value[i].IsNumber()) Fault(value[i], ExpectedNot(expected, value[i]), Index(i));
         if (out) out[i] = value[i].Float();
     }
 }
@@ -118,7 +139,7 @@ void ValueConverter::Convert(const json& value, const FieldType& type, void* out
             if (!value.IsObject()) Expected(value, "a clip {\"name\": text, \"length\": seconds} or null");
             if (!name || !length) Fault(value, "a clip needs both \"name\" and \"length\" (seconds)");
             if (const JsonMember* key = JsonShape::UnknownKey(value, {"name", "length"}))
-                Fault(key->value, "unknown key", "." + std::string(key->key));
+                Fault(key->value, "unknown key", Dot(key->key));
             if (!name->IsText() || name->Text().empty()) Fault(*name, "expected the clip's name", ".name");
             if (!length->IsNumber() || length->Double() < 0) Fault(*length, "expected the clip's length in seconds", ".length");
             if (out) As<AudioClip>(out) = AudioClip{std::string(name->Text()), length->Float()};
@@ -157,7 +178,7 @@ void ValueConverter::Reference(const json& value, const FieldType& type, void* o
     if (!ref) Expected(value, shape);
     if (const JsonMember* key = component ? JsonShape::UnknownKey(value, {"ref", "component", "index"})
                                           : JsonShape::UnknownKey(value, {"ref"}))
-        Fault(key->value, "unknown key", "." + std::string(key->key));
+        Fault(key->value, "unknown key", Dot(key->key));
     int object = Target(value, "ref");
     if (!component) {
         if (out) type.setRef(out, scope_.Live(object));
@@ -203,7 +224,7 @@ void ValueConverter::Bindings(const json& value, void* out) const {
         const std::string at = Index(i);
         if (!b.IsObject()) Fault(b, "expected a binding {\"target\", \"component\", \"method\"}, not " + JsonShape::Describe(b), at);
         if (const JsonMember* key = JsonShape::UnknownKey(b, {"target", "component", "method", "argument", "passValue"}))
-            Fault(key->value, "unknown key", at + "." + std::string(key->key));
+            Fault(key->value, "unknown key", at + Dot(key->key));
         for (const char* key : {"target", "component", "method"})
             if (!b.Find(key)) Fault(b, std::string("a binding needs \"") + key + "\"", at);
         int object;
@@ -221,7 +242,7 @@ void ValueConverter::Bindings(const json& value, void* out) const {
         const json& methodName = *b.Find("method");
         const MethodInfo* method = methodName.IsText() ? type->FindMethod(methodName.Text()) : nullptr;
         if (!method)
-            Fault(methodName, type->name + " has no method " + (methodName.IsText() ? "\"" + std::string(methodName.Text()) + "\"" : JsonShape::Describe(methodName)),
+            Fault(methodName, type->name + " has no method " + (methodName.IsText() ? Quote(methodName.Text()) : JsonShape::Describe(methodName)),
                   at + ".method");
 
         const json* argument = b.Find("argument");
