@@ -42,8 +42,8 @@ private:
 
     JsonValue& Next(JsonValue::Kind kind);
     void Open(JsonValue::Kind kind);
-    // The members of the object being closed, sorted and with each name once; returns their count.
-    size_t Settle(JsonMember* members, size_t count);
+    // Fills order_ with the positions of `members` in name order, equal names in file order.
+    void SortByName(const JsonMember* members, size_t count);
     static void TakePlaces(JsonValue& later, const JsonValue& earlier);
 
     JsonArena& arena_;
@@ -53,6 +53,7 @@ private:
     // (holding its member name, if any) comes before its elements.
     std::vector<JsonMember> stack_;
     std::vector<size_t> open_;  // the positions of the open containers' entries in stack_
+    std::vector<uint32_t> order_;
     bool named_ = false;        // a member's name has come and its value is due
 };
 
