@@ -14,8 +14,12 @@ namespace engine {
 class JsonArena {
 public:
     JsonArena() = default;
-    JsonArena(JsonArena&&) = default;
-    JsonArena& operator=(JsonArena&&) = default;
+    ~JsonArena();
+    JsonArena(const JsonArena&) = delete;
+    JsonArena& operator=(const JsonArena&) = delete;
+
+    // Drops everything handed out.
+    void Clear();
 
     void* Allocate(size_t bytes, size_t align) {
         const size_t pad = (align - reinterpret_cast<uintptr_t>(next_) % align) % align;

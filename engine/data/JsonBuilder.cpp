@@ -1,6 +1,7 @@
 #include "engine/data/JsonBuilder.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 namespace engine {
@@ -80,16 +81,26 @@ bool JsonBuilder::number_float(double value, const std::string&) {
 
 bool JsonBuilder::string(std::string& value) {
     JsonValue& text = Next(JsonValue::Kind::Text);
-    text.v_.text = arena_.Copy(std::string_view(value)).data();
+    text.v_.text = Keep(value).data();
     text.size_ = static_cast<uint32_t>(value.size());
     return true;
+}
+
+std::string_view JsonBuilder::Keep(const std::string& text) {
+    // The parser has just read the closing quote. When the last text.size() characters before it
+    // hold no backslash, the string had no escapes at all (an escape is always longer than what it
+    // stands for, so it could not fit before them): the document's own text already holds it.
+    const char* end = *read_ - 1;
+    const size_t size = text.size();
+    if (static_cast<size_t>(end - begin_) >= size && std::memchr(end - size, '\\', size) == nullptr) return {end - size, size};
+    return arena_.Copy(std::string_view(text));
 }
 
 bool JsonBuilder::binary(nlohmann::json::binary_t&) { return false; }  // JSON text has none
 
 bool JsonBuilder::key(std::string& name) {
     // A member is placed where its name was read: messages point at the name.
-    stack_.push_back({arena_.Copy(std::string_view(name)), {}});
+    stack_.push_back({Keep(name), {}});
     stack_.back().value.place_ = static_cast<uint32_t>(*read_ - begin_);
     named_ = true;
     return true;

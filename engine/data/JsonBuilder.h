@@ -41,6 +41,8 @@ private:
     JsonBuilder(JsonArena& arena, const char* begin, const char* const* read) : arena_(arena), begin_(begin), read_(read) {}
 
     JsonValue& Next(JsonValue::Kind kind);
+    // A string or member name just read, as a view into the text or, if it had escapes, the arena.
+    std::string_view Keep(const std::string& text);
     void Open(JsonValue::Kind kind);
     // Fills order_ with the positions of `members` in name order, equal names in file order.
     void SortByName(const JsonMember* members, size_t count);

@@ -8,7 +8,7 @@ namespace engine {
 const JsonValue JsonDocument::kEmpty;
 
 void JsonDocument::Parse(std::string text) {
-    arena_ = JsonArena();
+    arena_.Clear();
     root_ = &kEmpty;
     text_ = std::move(text);
     root_ = &JsonBuilder::Build(text_, arena_);

@@ -10,6 +10,11 @@ namespace engine {
 
 class JsonDocument {
 public:
+    JsonDocument() = default;
+    // Values may refer to the text, so the document stays where it was made.
+    JsonDocument(const JsonDocument&) = delete;
+    JsonDocument& operator=(const JsonDocument&) = delete;
+
     // Reads `text`, replacing what the document held. Text that is not JSON throws the parser's own
     // exception: nlohmann::json::parse_error, or out_of_range for a number too large.
     void Parse(std::string text);
