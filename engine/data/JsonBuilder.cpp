@@ -1,7 +1,6 @@
 #include "engine/data/JsonBuilder.h"
 
 #include <algorithm>
-#include <cstring>
 #include <iterator>
 
 namespace engine {
@@ -92,7 +91,7 @@ std::string_view JsonBuilder::Keep(const std::string& text) {
     // stands for, so it could not fit before them): the document's own text already holds it.
     const char* end = *read_ - 1;
     const size_t size = text.size();
-    if (static_cast<size_t>(end - begin_) >= size && std::memchr(end - size, '\\', size) == nullptr) return {end - size, size};
+    if (static_cast<size_t>(end - begin_) >= size && std::find(end - size, end, '\\') == end) return {end - size, size};
     return arena_.Copy(std::string_view(text));
 }
 
@@ -178,14 +177,21 @@ void JsonBuilder::SortByName(const JsonMember* members, size_t count) {
 }
 
 void JsonBuilder::TakePlaces(JsonValue& later, const JsonValue& earlier) {
-    later.place_ = earlier.place_;
-    if (later.IsList() && earlier.IsList()) {
-        auto* elements = const_cast<JsonValue*>(later.v_.elements);  // ours, in the arena, still being built
-        for (size_t i = 0; i < std::min(later.size(), earlier.size()); ++i) TakePlaces(elements[i], earlier[i]);
-    } else if (later.IsObject() && earlier.IsObject()) {
-        auto* members = const_cast<JsonMember*>(later.v_.members);
-        for (size_t i = 0; i < later.size(); ++i)
-            if (const JsonValue* match = earlier.Find(members[i].key)) TakePlaces(members[i].value, *match);
+    // A walk with its own stack: values may nest deeper than calls could.
+    std::vector<std::pair<JsonValue*, const JsonValue*>> pending{{&later, &earlier}};
+    while (!pending.empty()) {
+        auto [to, from] = pending.back();
+        pending.pop_back();
+        to->place_ = from->place_;
+        // The values are ours, in the arena, and the document is still being built.
+        if (to->IsList() && from->IsList()) {
+            auto* elements = const_cast<JsonValue*>(to->v_.elements);
+            for (size_t i = 0; i < std::min(to->size(), from->size()); ++i) pending.emplace_back(&elements[i], &(*from)[i]);
+        } else if (to->IsObject() && from->IsObject()) {
+            auto* members = const_cast<JsonMember*>(to->v_.members);
+            for (size_t i = 0; i < to->size(); ++i)
+                if (const JsonValue* match = from->Find(members[i].key)) pending.emplace_back(&members[i].value, match);
+        }
     }
 }
 

@@ -36,7 +36,8 @@ nlohmann::json ToLibrary(const JsonValue& value) {
 
 const JsonMember* JsonShape::UnknownKey(const JsonValue& object, std::initializer_list<std::string_view> allowed) {
     for (const JsonMember& member : object.Members())
-        if (std::find(allowed.begin(), allowed.end(), member.key) == allowed.end()) return &member;
+        if (std::none_of(allowed.begin(), allowed.end(), [&](std::string_view a) { return JsonMember::Same(a, member.key); }))
+            return &member;
     return nullptr;
 }
 

@@ -76,8 +76,12 @@ struct JsonMember {
         if (!a.empty() && !b.empty() && a[0] != b[0]) return static_cast<unsigned char>(a[0]) < static_cast<unsigned char>(b[0]);
         return a < b;
     }
+    // Names are short: a plain loop beats a call to the library's compare.
     static bool Same(std::string_view a, std::string_view b) {
-        return a.size() == b.size() && (a.empty() || a[0] == b[0]) && a == b;
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i]) return false;
+        return true;
     }
 };
 

@@ -1,5 +1,8 @@
 #include "engine/data/SceneValidator.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Blame.h"
 #include "engine/data/JsonShape.h"
@@ -24,15 +27,22 @@ void SceneValidator::CheckParents() {
         if (object.parent < 0) blame.Fail("parent", object.parentRef, "missing parent: " + why);
         if (object.parent == static_cast<int>(i)) blame.Fail("parent", object.parentRef, "an object cannot be its own parent");
     }
-    // Walk up from each object; a walk longer than the object count is a loop.
+    // Walk up from each object in turn. An object whose parents are known to end at a root ends
+    // the walk, so each object is walked over once however deep the tree; meeting the walk's own
+    // path again is a loop, and the object it started from is the one to blame.
+    enum : uint8_t { Unknown, OnThisWalk, ReachesRoot };
+    std::vector<uint8_t> state(plan_.objects.size(), Unknown);
+    auto parentOf = [&](int at) { return plan_.objects[static_cast<size_t>(at)].parent; };
     for (size_t i = 0; i < plan_.objects.size(); ++i) {
-        size_t steps = 0;
-        for (int at = plan_.objects[i].parent; at >= 0; at = plan_.objects[static_cast<size_t>(at)].parent) {
-            if (++steps <= plan_.objects.size()) continue;
+        int at = static_cast<int>(i);
+        for (; at >= 0 && state[static_cast<size_t>(at)] == Unknown; at = parentOf(at)) state[static_cast<size_t>(at)] = OnThisWalk;
+        if (at >= 0 && state[static_cast<size_t>(at)] == OnThisWalk) {
             const ObjectPlan& object = plan_.objects[i];
             Blame(*object.parentScope->file, Blame::Object(object.IdIn(*object.parentScope), object.name))
                 .Fail("parent", object.parentRef, "the parents form a loop");
         }
+        for (at = static_cast<int>(i); at >= 0 && state[static_cast<size_t>(at)] == OnThisWalk; at = parentOf(at))
+            state[static_cast<size_t>(at)] = ReachesRoot;
     }
 }
 
