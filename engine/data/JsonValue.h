@@ -51,6 +51,7 @@ public:
 
 private:
     friend class JsonBuilder;
+    const JsonValue* FindSorted(std::string_view key) const;
 
     Kind kind_ = Kind::Null;
     uint32_t place_ = 0;
@@ -87,6 +88,15 @@ struct JsonMember {
 
 inline std::span<const JsonMember> JsonValue::Members() const {
     return kind_ == Kind::Object ? std::span<const JsonMember>(v_.members, size_) : std::span<const JsonMember>();
+}
+
+inline const JsonValue* JsonValue::Find(std::string_view key) const {
+    if (kind_ != Kind::Object) return nullptr;
+    if (size_ > 8) return FindSorted(key);
+    // Most objects have a handful of members: a scan that mostly compares lengths is quickest.
+    for (const JsonMember* m = v_.members; m != v_.members + size_; ++m)
+        if (JsonMember::Same(m->key, key)) return &m->value;
+    return nullptr;
 }
 
 }  // namespace engine

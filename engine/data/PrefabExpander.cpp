@@ -29,6 +29,7 @@ void PrefabExpander::Expand(const SceneFile& file, const PlanScope& scope) {
     if (!objects || !objects->IsList()) blame.Fail("objects", &root, "a scene or prefab lists its objects in \"objects\": [...]");
     if (const JsonMember* key = JsonShape::UnknownKey(root, {"objects"})) blame.Fail(key->key, &key->value, "unknown key");
     plan_.objects.reserve(plan_.objects.size() + objects->size());
+    plan_.byKey.reserve(plan_.byKey.size() + objects->size());
     for (size_t i = 0; i < objects->size(); ++i) {
         const json& entry = (*objects)[i];
         if (entry.Find("prefab")) Instance(entry, i, scope);
