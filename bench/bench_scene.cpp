@@ -6,6 +6,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/data/BuildListFile.h"
@@ -87,6 +91,19 @@ void BM_ReadSceneFile(benchmark::State& state) {
         benchmark::Counter(1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ReadSceneFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The JSON library's parser going through the same text and keeping nothing: the part of a read
+// that nothing on our side of its event interface can take away.
+void BM_ParseOnly(benchmark::State& state) {
+    const auto dir = WriteScene(state.range(0) != 0);
+    std::ifstream in(dir / "scenes/big.json", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (auto _ : state)
+        if (!nlohmann::json::accept(text)) state.SkipWithError("the scene is not JSON");
+    state.counters["us_per_scene"] =
+        benchmark::Counter(1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ParseOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

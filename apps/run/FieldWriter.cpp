@@ -4,6 +4,7 @@
 
 #include "LiveReferences.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/JsonDocument.h"
 #include "engine/data/ValueConverter.h"
 
 namespace runner {
@@ -14,9 +15,17 @@ namespace {
 
 // Writes `text` into a value of `type` at `out`.
 bool Write(const FieldType& type, void* out, const std::string& text, std::string& why) {
-    SceneJson value = SceneJson::parse(text, nullptr, false);
-    if (type.kind == FieldKind::String && !value.is_string()) value = text;
-    if (value.is_discarded()) {
+    JsonDocument document;
+    bool parsed = true;
+    try {
+        document.Parse(text);
+    } catch (const nlohmann::json::exception&) {
+        parsed = false;
+    }
+    // A text field takes the words as they are unless they are written as JSON text.
+    const JsonValue words = JsonValue::MakeText(text);
+    const JsonValue& value = type.kind == FieldKind::String && !(parsed && document.root().IsText()) ? words : document.root();
+    if (!parsed && &value != &words) {
         why = "\"" + text + "\" is not a value (write it as a scene file does)";
         return false;
     }

@@ -1,16 +1,16 @@
 #include "LiveReferences.h"
 
-#include <nlohmann/json.hpp>
-
 #include "ObjectFinder.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/JsonShape.h"
 
 namespace runner {
 
-int LiveReferences::Find(const engine::SceneJson& id, std::string& why) const {
-    engine::GameObject* o = id.is_string() ? ObjectFinder::Find(id.get<std::string>()) : nullptr;
+int LiveReferences::Find(const engine::JsonValue& id, std::string& why) const {
+    engine::GameObject* o = id.IsText() ? ObjectFinder::Find(std::string(id.Text())) : nullptr;
     if (!o) {
-        why = id.is_string() ? "no object named " + id.dump() : "the runner names objects by name or path, not " + id.dump();
+        const std::string written = engine::JsonShape::Dump(id);
+        why = id.IsText() ? "no object named " + written : "the runner names objects by name or path, not " + written;
         return -1;
     }
     found_.push_back(o);

@@ -8,7 +8,7 @@ namespace runner {
 
 class LiveReferences : public engine::ReferenceScope {
 public:
-    int Find(const engine::SceneJson& id, std::string& why) const override;
+    int Find(const engine::JsonValue& id, std::string& why) const override;
     const engine::TypeInfo* ComponentType(int object, size_t index) const override;
     engine::GameObject* Live(int object) const override;
 

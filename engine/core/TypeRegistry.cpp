@@ -7,8 +7,9 @@
 namespace engine {
 
 namespace {
-std::map<std::string, TypeInfo*>& Types() {
-    static std::map<std::string, TypeInfo*> types;
+// Looked up by any string without making one (std::less<> compares a view with a string).
+std::map<std::string, TypeInfo*, std::less<>>& Types() {
+    static std::map<std::string, TypeInfo*, std::less<>> types;
     return types;
 }
 
@@ -50,14 +51,14 @@ bool TypeInfo::IsA(const TypeInfo& other) const {
     return false;
 }
 
-const FieldInfo* TypeInfo::FindField(const std::string& fieldName) const {
+const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
     for (const TypeInfo* t = this; t; t = t->base)
         for (const auto& f : t->fields)
             if (f.name == fieldName) return &f;
     return nullptr;
 }
 
-const MethodInfo* TypeInfo::FindMethod(const std::string& methodName) const {
+const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const {
     for (const TypeInfo* t = this; t; t = t->base)
         for (const auto& m : t->methods)
             if (m.name == methodName) return &m;
@@ -73,7 +74,7 @@ std::vector<const FieldInfo*> TypeInfo::AllFields() const {
     return all;
 }
 
-const TypeInfo* TypeRegistry::Find(const std::string& name) {
+const TypeInfo* TypeRegistry::Find(std::string_view name) {
     auto& types = Types();
     auto it = types.find(name);
     return it == types.end() ? nullptr : it->second;

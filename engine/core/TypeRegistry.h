@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -71,15 +72,15 @@ struct TypeInfo {
     std::vector<MethodInfo> methods;
 
     bool IsA(const TypeInfo& other) const;
-    const FieldInfo* FindField(const std::string& fieldName) const;
-    const MethodInfo* FindMethod(const std::string& methodName) const;
+    const FieldInfo* FindField(std::string_view fieldName) const;
+    const MethodInfo* FindMethod(std::string_view methodName) const;
     // Own and inherited fields, base first.
     std::vector<const FieldInfo*> AllFields() const;
 };
 
 class TypeRegistry {
 public:
-    static const TypeInfo* Find(const std::string& name);
+    static const TypeInfo* Find(std::string_view name);
     static std::vector<const TypeInfo*> All();
     static void Add(TypeInfo& info);
     // Calls a registered method by name with an argument converted to its parameter.

@@ -20,13 +20,13 @@ std::string Blame::Object(std::string_view id, std::string_view name) {
 
 std::string Blame::Who() const {
     if (!entry_) return who_;
-    const SceneJson* id = entry_->is_object() ? JsonShape::Member(*entry_, "id") : nullptr;
-    if (!id || !id->is_number_integer()) return "objects[" + std::to_string(position_) + "]";
-    const SceneJson* name = JsonShape::Member(*entry_, "name");
-    return Object(std::to_string(id->get<int64_t>()), name && name->is_string() ? name->get<std::string>() : "");
+    const JsonValue* id = entry_->Find("id");
+    if (!id || !id->IsWhole()) return "objects[" + std::to_string(position_) + "]";
+    const JsonValue* name = entry_->Find("name");
+    return Object(std::to_string(id->Whole()), name && name->IsText() ? name->Text() : "");
 }
 
-void Blame::Fail(std::string_view field, const SceneJson* node, std::string_view what) const {
+void Blame::Fail(std::string_view field, const JsonValue* node, std::string_view what) const {
     const std::string who = Who();
     std::string message = file_.path();
     if (int line = file_.LineOf(node)) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/data/SceneJson.h"
+#include "engine/data/JsonValue.h"
 
 namespace engine {
 
@@ -17,12 +17,12 @@ public:
     Blame(const SceneFile& file, std::string who) : file_(file), who_(std::move(who)) {}
     // Entry `position` of a file's "objects": named by its id and name, or `objects[3]` when it has
     // no usable id. Worked out only for a message, as most entries never need one.
-    Blame(const SceneFile& file, const SceneJson& entry, size_t position) : file_(file), entry_(&entry), position_(position) {}
+    Blame(const SceneFile& file, const JsonValue& entry, size_t position) : file_(file), entry_(&entry), position_(position) {}
 
     static std::string Object(std::string_view id, std::string_view name);
 
     // Throws a SceneError; `node` is the offending value, for the line.
-    [[noreturn]] void Fail(std::string_view field, const SceneJson* node, std::string_view what) const;
+    [[noreturn]] void Fail(std::string_view field, const JsonValue* node, std::string_view what) const;
     // The same for a fault found inside the value of `field`.
     [[noreturn]] void Fail(std::string_view field, const ValueFault& fault) const;
 
@@ -31,7 +31,7 @@ private:
 
     const SceneFile& file_;
     std::string who_;
-    const SceneJson* entry_ = nullptr;
+    const JsonValue* entry_ = nullptr;
     size_t position_ = 0;
 };
 

@@ -1,32 +1,63 @@
 #include "engine/data/JsonArena.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace engine {
 
 namespace {
-thread_local JsonArena* t_current = nullptr;
+
 constexpr size_t kBlockSize = 1 << 20;
+constexpr size_t kSpareBlocks = 8;
+
+// Blocks of documents that are gone, kept for the next ones: reading scene after scene would
+// otherwise take fresh pages from the system, and wait for them to be cleared, every time.
+class SpareBlocks {
+public:
+    std::unique_ptr<std::byte[]> Take() {
+        std::lock_guard lock(mutex_);
+        if (blocks_.empty()) return std::unique_ptr<std::byte[]>(new std::byte[kBlockSize]);
+        auto block = std::move(blocks_.back());
+        blocks_.pop_back();
+        return block;
+    }
+    void Give(std::unique_ptr<std::byte[]> block) {
+        std::lock_guard lock(mutex_);
+        if (blocks_.size() < kSpareBlocks) blocks_.push_back(std::move(block));
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<std::byte[]>> blocks_;
+};
+
+SpareBlocks& Spares() {
+    static auto* spares = new SpareBlocks;  // never destroyed: arenas may outlive static destruction
+    return *spares;
+}
+
 }  // namespace
 
-JsonArena* JsonArena::Current() { return t_current; }
+JsonArena::~JsonArena() { Clear(); }
 
-JsonArena::Use::Use(JsonArena& arena) : previous_(t_current) { t_current = &arena; }
-JsonArena::Use::~Use() { t_current = previous_; }
+void JsonArena::Clear() {
+    for (Block& block : blocks_)
+        if (block.size == kBlockSize) Spares().Give(std::move(block.memory));
+    blocks_.clear();
+    next_ = nullptr;
+    left_ = 0;
+}
 
-void* JsonArena::Allocate(size_t bytes, size_t align) {
-    size_t pad = (align - reinterpret_cast<uintptr_t>(next_) % align) % align;
-    if (pad + bytes > left_) {
-        const size_t size = std::max(kBlockSize, bytes + align);
-        blocks_.push_back({std::make_unique<std::byte[]>(size), size});
-        next_ = blocks_.back().memory.get();
-        left_ = size;
-        pad = (align - reinterpret_cast<uintptr_t>(next_) % align) % align;
+void* JsonArena::AllocateInNewBlock(size_t bytes, size_t align) {
+    if (bytes + align <= kBlockSize) {
+        blocks_.push_back({Spares().Take(), kBlockSize});
+    } else {
+        // Not value-initialised: every byte handed out is written before it is read.
+        blocks_.push_back({std::unique_ptr<std::byte[]>(new std::byte[bytes + align]), bytes + align});
     }
-    void* p = next_ + pad;
-    next_ += pad + bytes;
-    left_ -= pad + bytes;
-    return p;
+    next_ = blocks_.back().memory.get();
+    left_ = blocks_.back().size;
+    return Allocate(bytes, align);
 }
 
 bool JsonArena::Owns(const void* p) const {

@@ -1,9 +1,12 @@
 #pragma once
 // Memory for one parsed file: handed out from large blocks and dropped all at once with the file,
 // so reading a scene of thousands of objects is not thousands of allocations and frees.
-// Documents allocate from the arena that is in use on their thread; without one they use the heap.
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <memory>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -11,26 +14,37 @@ namespace engine {
 class JsonArena {
 public:
     JsonArena() = default;
+    ~JsonArena();
     JsonArena(const JsonArena&) = delete;
     JsonArena& operator=(const JsonArena&) = delete;
 
-    void* Allocate(size_t bytes, size_t align);
+    // Drops everything handed out.
+    void Clear();
+
+    void* Allocate(size_t bytes, size_t align) {
+        const size_t pad = (align - reinterpret_cast<uintptr_t>(next_) % align) % align;
+        if (pad + bytes > left_) return AllocateInNewBlock(bytes, align);
+        void* p = next_ + pad;
+        next_ += pad + bytes;
+        left_ -= pad + bytes;
+        return p;
+    }
     bool Owns(const void* p) const;
 
-    // Makes `arena` the one documents allocate from (and free into) until the Use ends.
-    class Use {
-    public:
-        explicit Use(JsonArena& arena);
-        ~Use();
-        Use(const Use&) = delete;
-        Use& operator=(const Use&) = delete;
-
-    private:
-        JsonArena* previous_;
-    };
-    static JsonArena* Current();
+    // Room for `count` values that need no destructor, copied from `from`.
+    template <class T>
+    T* Copy(const T* from, size_t count) {
+        static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+        if (count == 0) return nullptr;
+        T* to = static_cast<T*>(Allocate(count * sizeof(T), alignof(T)));
+        std::memcpy(static_cast<void*>(to), from, count * sizeof(T));
+        return to;
+    }
+    std::string_view Copy(std::string_view text) { return {Copy(text.data(), text.size()), text.size()}; }
 
 private:
+    void* AllocateInNewBlock(size_t bytes, size_t align);
+
     struct Block {
         std::unique_ptr<std::byte[]> memory;
         size_t size;
@@ -38,28 +52,6 @@ private:
     std::vector<Block> blocks_;
     std::byte* next_ = nullptr;
     size_t left_ = 0;
-};
-
-template <class T>
-class ArenaAllocator {
-public:
-    using value_type = T;
-    ArenaAllocator() noexcept = default;
-    template <class U>
-    ArenaAllocator(const ArenaAllocator<U>&) noexcept {}
-
-    T* allocate(size_t n) {
-        if (JsonArena* arena = JsonArena::Current()) return static_cast<T*>(arena->Allocate(n * sizeof(T), alignof(T)));
-        return std::allocator<T>().allocate(n);
-    }
-    void deallocate(T* p, size_t n) noexcept {
-        if (JsonArena* arena = JsonArena::Current(); arena && arena->Owns(p)) return;  // goes with the arena
-        std::allocator<T>().deallocate(p, n);
-    }
-    template <class U>
-    bool operator==(const ArenaAllocator<U>&) const noexcept {
-        return true;
-    }
 };
 
 }  // namespace engine

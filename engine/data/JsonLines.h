@@ -1,19 +1,18 @@
 #pragma once
-// Finds the line on which a value of a parsed document was written. The parsed document keeps no
-// positions, so the text is parsed once more up to that value; faults are rare, the fast path pays nothing.
+// Lines for messages, found only when a message needs one: the fast path counts nothing.
 #include <cstddef>
-#include <string>
-
-#include "engine/data/SceneJson.h"
+#include <cstdint>
+#include <string_view>
 
 namespace engine {
 
 class JsonLines {
 public:
-    // 0 when `node` is not part of `root`.
-    static int LineOf(const std::string& text, const SceneJson& root, const SceneJson* node);
     // The line holding the byte at `offset` (counted from 0).
-    static int LineAtByte(const std::string& text, size_t offset);
+    static int LineAtByte(std::string_view text, size_t offset);
+    // The line of the value the parser gave once it had read up to `place` (see JsonValue::place):
+    // the parser may have looked past a number to see it end, so that look-ahead is stepped back over.
+    static int LineOfPlace(std::string_view text, uint32_t place);
 };
 
 }  // namespace engine

@@ -4,22 +4,20 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/data/SceneJson.h"
+#include "engine/data/JsonValue.h"
 
 namespace engine {
 
 class JsonShape {
 public:
     // The first member of `object` whose name is not in `allowed`, or null.
-    static const std::string* UnknownKey(const SceneJson& object, std::initializer_list<std::string_view> allowed);
-    // The member `key` of `object`, or null.
-    static const SceneJson* Member(const SceneJson& object, std::string_view key);
+    static const JsonMember* UnknownKey(const JsonValue& object, std::initializer_list<std::string_view> allowed);
     // What a value is, for messages: `text "abc"`, `number 3`, `a list`...
-    static std::string Describe(const SceneJson& value);
+    static std::string Describe(const JsonValue& value);
+    // The value written as compact JSON, for messages.
+    static std::string Dump(const JsonValue& value);
     // A whole number that fits an int.
-    static bool IsInt(const SceneJson& value);
+    static bool IsInt(const JsonValue& value);
 };
 
 }  // namespace engine

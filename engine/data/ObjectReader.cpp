@@ -1,7 +1,5 @@
 #include "engine/data/ObjectReader.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
@@ -14,7 +12,7 @@ namespace engine {
 
 namespace {
 
-using json = SceneJson;
+using json = JsonValue;
 
 // Transform parts hold no references; this scope answers for them.
 class NoReferences : public ReferenceScope {
@@ -28,7 +26,7 @@ public:
 };
 
 template <class T>
-void ReadValue(const json& value, T& out, const Blame& blame, const std::string& field) {
+void ReadValue(const json& value, T& out, const Blame& blame, std::string_view field) {
     static const NoReferences none;
     try {
         ValueConverter(none).Convert(value, detail::FieldTypeOf<T>(), &out);
@@ -38,30 +36,31 @@ void ReadValue(const json& value, T& out, const Blame& blame, const std::string&
 }
 
 void CheckKeys(const json& spec, std::initializer_list<std::string_view> allowed, const Blame& blame,
-               const std::string& prefix = {}) {
-    if (const std::string* key = JsonShape::UnknownKey(spec, allowed)) blame.Fail(prefix + *key, &spec[*key], "unknown key");
+               std::string_view prefix = {}) {
+    if (const JsonMember* key = JsonShape::UnknownKey(spec, allowed))
+        blame.Fail(std::string(prefix) + std::string(key->key), &key->value, "unknown key");
 }
 
 }  // namespace
 
 std::string ObjectReader::ReadKey(const json& entry, const Blame& blame, const PlanScope& scope) const {
-    const json* id = JsonShape::Member(entry, "id");
+    const json* id = entry.Find("id");
     if (!id) blame.Fail("id", &entry, "every object needs an \"id\"");
-    if (!id->is_number_integer() || id->get<int64_t>() < 0)
+    if (!id->IsWhole() || id->Whole() < 0)
         blame.Fail("id", id, "expected a whole number from 0, not " + JsonShape::Describe(*id));
-    return scope.prefix + std::to_string(id->get<int64_t>());
+    return scope.prefix + std::to_string(id->Whole());
 }
 
 void ObjectReader::Register(const std::string& key, int index, const Blame& blame, const json& idNode) {
     auto [it, added] = plan_.byKey.emplace(key, index);
     if (!added)
-        blame.Fail("id", &idNode, "duplicate id " + idNode.dump() + ": object \"" +
+        blame.Fail("id", &idNode, "duplicate id " + JsonShape::Dump(idNode) + ": object \"" +
                                       plan_.objects[static_cast<size_t>(it->second)].name + "\" has it too");
 }
 
 int ObjectReader::ReadObject(const json& entry, size_t position, const PlanScope& scope) {
     Blame blame(*scope.file, entry, position);
-    if (!entry.is_object()) blame.Fail("", &entry, "expected an object, not " + JsonShape::Describe(entry));
+    if (!entry.IsObject()) blame.Fail("", &entry, "expected an object, not " + JsonShape::Describe(entry));
     CheckKeys(entry, {"id", "name", "tag", "layer", "active", "parent", "transform", "components"}, blame);
     ObjectPlan object;
     object.key = ReadKey(entry, blame, scope);
@@ -69,57 +68,61 @@ int ObjectReader::ReadObject(const json& entry, size_t position, const PlanScope
     object.node = &entry;
     ReadProperties(entry, object, blame, scope, true);
 
-    if (const json* components = JsonShape::Member(entry, "components")) {
-        if (!components->is_array()) blame.Fail("components", components, "expected a list of components");
+    if (const json* components = entry.Find("components")) {
+        if (!components->IsList()) blame.Fail("components", components, "expected a list of components");
         object.components.reserve(components->size());
-        for (size_t i = 0; i < components->size(); ++i) {
-            const json& c = (*components)[i];
-            const std::string at = "components[" + std::to_string(i) + "]";
-            if (!c.is_object()) blame.Fail(at, &c, "expected {\"type\": ..., \"fields\": {...}}");
-            CheckKeys(c, {"type", "fields"}, blame, at + ".");
-            const json* type = JsonShape::Member(c, "type");
-            if (!type) blame.Fail(at, &c, "a component needs a \"type\"");
-            ComponentPlan& plan = object.components.emplace_back();
-            plan.type = &ReadType(*type, blame, at + ".type");
-            if (const json* fields = JsonShape::Member(c, "fields")) ReadFields(*fields, plan, blame, scope);
-        }
+        for (size_t i = 0; i < components->size(); ++i)
+            ReadComponent((*components)[i], i, object.components.emplace_back(), blame, scope);
     }
     const int index = static_cast<int>(plan_.objects.size());
-    Register(object.key, index, blame, entry["id"]);
+    Register(object.key, index, blame, *entry.Find("id"));
     plan_.objects.push_back(std::move(object));
     return index;
 }
 
-const TypeInfo& ObjectReader::ReadType(const json& name, const Blame& blame, const std::string& field) const {
-    if (!name.is_string()) blame.Fail(field, &name, "expected a component type name, not " + JsonShape::Describe(name));
-    const TypeInfo* type = TypeRegistry::Find(name.get<std::string>());
-    if (!type) blame.Fail(field, &name, "unknown component type \"" + name.get<std::string>() + "\"");
-    if (type == &TypeOf<Transform>()) blame.Fail(field, &name, "every object has its Transform; set it with \"transform\"");
-    if (!type->addTo) blame.Fail(field, &name, type->name + " cannot be added to an object: it is abstract");
-    return *type;
+void ObjectReader::ReadComponent(const json& c, size_t position, ComponentPlan& plan, const Blame& blame,
+                                 const PlanScope& scope) const {
+    // "components[1]" and what follows it, made only for a message.
+    auto at = [position](std::string_view rest = {}) {
+        std::string label = "components[" + std::to_string(position) + "]";
+        label += rest;
+        return label;
+    };
+    if (!c.IsObject()) blame.Fail(at(), &c, "expected {\"type\": ..., \"fields\": {...}}");
+    if (const JsonMember* key = JsonShape::UnknownKey(c, {"type", "fields"}))
+        blame.Fail(at("." + std::string(key->key)), &key->value, "unknown key");
+    const json* name = c.Find("type");
+    if (!name) blame.Fail(at(), &c, "a component needs a \"type\"");
+    if (!name->IsText()) blame.Fail(at(".type"), name, "expected a component type name, not " + JsonShape::Describe(*name));
+    const TypeInfo* type = TypeRegistry::Find(name->Text());
+    if (!type) blame.Fail(at(".type"), name, "unknown component type \"" + std::string(name->Text()) + "\"");
+    if (type == &TypeOf<Transform>()) blame.Fail(at(".type"), name, "every object has its Transform; set it with \"transform\"");
+    if (!type->addTo) blame.Fail(at(".type"), name, type->name + " cannot be added to an object: it is abstract");
+    plan.type = type;
+    if (const json* fields = c.Find("fields")) ReadFields(*fields, plan, blame, scope);
 }
 
 void ObjectReader::ReadProperties(const json& spec, ObjectPlan& object, const Blame& blame, const PlanScope& scope,
                                   bool withParent) const {
-    if (const json* name = JsonShape::Member(spec, "name")) ReadValue(*name, object.name, blame, "name");
-    if (const json* tag = JsonShape::Member(spec, "tag")) {
+    if (const json* name = spec.Find("name")) ReadValue(*name, object.name, blame, "name");
+    if (const json* tag = spec.Find("tag")) {
         ReadValue(*tag, object.tag, blame, "tag");
         if (object.tag.empty()) blame.Fail("tag", tag, "a tag is not empty (\"Untagged\" is the default)");
     }
-    if (const json* layer = JsonShape::Member(spec, "layer")) {
+    if (const json* layer = spec.Find("layer")) {
         ReadValue(*layer, object.layer, blame, "layer");
         if (object.layer < 0 || object.layer > 31) blame.Fail("layer", layer, "a layer is from 0 to 31");
     }
-    if (const json* active = JsonShape::Member(spec, "active")) ReadValue(*active, object.active, blame, "active");
-    if (const json* transform = JsonShape::Member(spec, "transform")) {
-        if (!transform->is_object()) blame.Fail("transform", transform, "expected {\"position\", \"rotation\", \"scale\"}");
+    if (const json* active = spec.Find("active")) ReadValue(*active, object.active, blame, "active");
+    if (const json* transform = spec.Find("transform")) {
+        if (!transform->IsObject()) blame.Fail("transform", transform, "expected {\"position\", \"rotation\", \"scale\"}");
         CheckKeys(*transform, {"position", "rotation", "scale"}, blame, "transform.");
-        if (const json* p = JsonShape::Member(*transform, "position")) ReadValue(*p, object.position, blame, "transform.position");
-        if (const json* r = JsonShape::Member(*transform, "rotation")) ReadValue(*r, object.rotation, blame, "transform.rotation");
-        if (const json* s = JsonShape::Member(*transform, "scale")) ReadValue(*s, object.scale, blame, "transform.scale");
+        if (const json* p = transform->Find("position")) ReadValue(*p, object.position, blame, "transform.position");
+        if (const json* r = transform->Find("rotation")) ReadValue(*r, object.rotation, blame, "transform.rotation");
+        if (const json* s = transform->Find("scale")) ReadValue(*s, object.scale, blame, "transform.scale");
     }
-    if (const json* parent = withParent ? JsonShape::Member(spec, "parent") : nullptr) {
-        object.parentRef = parent->is_null() ? nullptr : parent;
+    if (const json* parent = withParent ? spec.Find("parent") : nullptr) {
+        object.parentRef = parent->IsNull() ? nullptr : parent;
         object.parentScope = &scope;
     }
 }
@@ -127,16 +130,17 @@ void ObjectReader::ReadProperties(const json& spec, ObjectPlan& object, const Bl
 void ObjectReader::ReadFields(const json& fields, ComponentPlan& component, const Blame& blame,
                               const PlanScope& scope) const {
     const TypeInfo& type = *component.type;
-    if (!fields.is_object()) blame.Fail(type.name + ".fields", &fields, "expected {\"field\": value, ...}");
-    for (auto it = fields.begin(); it != fields.end(); ++it) {
+    if (!fields.IsObject()) blame.Fail(type.name + ".fields", &fields, "expected {\"field\": value, ...}");
+    component.fields.reserve(component.fields.size() + fields.size());
+    for (const JsonMember& member : fields.Members()) {
         const FieldInfo* field = nullptr;
-        if (it.key() == "enabled") {
+        if (member.key == "enabled") {
             if (!type.IsA(TypeOf<Behaviour>()))
-                blame.Fail(type.name + ".enabled", &*it, type.name + " is not a Behaviour and has no enabled switch");
-        } else if (!(field = type.FindField(it.key()))) {
-            blame.Fail(type.name + "." + it.key(), &*it, "unknown field");
+                blame.Fail(type.name + ".enabled", &member.value, type.name + " is not a Behaviour and has no enabled switch");
+        } else if (!(field = type.FindField(member.key))) {
+            blame.Fail(type.name + "." + std::string(member.key), &member.value, "unknown field");
         }
-        FieldPlan plan{field, &*it, &scope, false};
+        FieldPlan plan{field, &member.value, &scope, false};
         auto same = std::find_if(component.fields.begin(), component.fields.end(), [&](const FieldPlan& f) {
             return f.field == field;
         });

@@ -3,7 +3,7 @@
 // components, and the properties and field values that prefab instances and overrides change.
 #include <string>
 
-#include "engine/data/SceneJson.h"
+#include "engine/data/JsonValue.h"
 
 #include "engine/data/ScenePlan.h"
 
@@ -16,22 +16,24 @@ public:
     explicit ObjectReader(ScenePlan& plan) : plan_(plan) {}
 
     // Entry `position` of a file's "objects", read under `scope`; returns the object's plan index.
-    int ReadObject(const SceneJson& entry, size_t position, const PlanScope& scope);
+    int ReadObject(const JsonValue& entry, size_t position, const PlanScope& scope);
     // The entry's key under `scope`; the id must be a whole number from 0.
-    std::string ReadKey(const SceneJson& entry, const Blame& blame, const PlanScope& scope) const;
+    std::string ReadKey(const JsonValue& entry, const Blame& blame, const PlanScope& scope) const;
     // Gives `key` to the object at `index`; a key already taken is a duplicate id.
-    void Register(const std::string& key, int index, const Blame& blame, const SceneJson& idNode);
+    void Register(const std::string& key, int index, const Blame& blame, const JsonValue& idNode);
     // Name, tag, layer, active, transform and, when `withParent`, parent: from an object entry,
     // a prefab instance or an override.
-    void ReadProperties(const SceneJson& spec, ObjectPlan& object, const Blame& blame, const PlanScope& scope,
+    void ReadProperties(const JsonValue& spec, ObjectPlan& object, const Blame& blame, const PlanScope& scope,
                         bool withParent) const;
     // {"field": value, "enabled": false} for one component; a later value of a field replaces an earlier one.
-    void ReadFields(const SceneJson& fields, ComponentPlan& component, const Blame& blame,
+    void ReadFields(const JsonValue& fields, ComponentPlan& component, const Blame& blame,
                     const PlanScope& scope) const;
-    // The component type a file names, checked to be one an object can carry.
-    const TypeInfo& ReadType(const SceneJson& name, const Blame& blame, const std::string& field) const;
 
 private:
+    // Entry `position` of an object's "components": a type an object can carry, and its fields.
+    void ReadComponent(const JsonValue& entry, size_t position, ComponentPlan& component, const Blame& blame,
+                       const PlanScope& scope) const;
+
     ScenePlan& plan_;
 };
 

@@ -14,7 +14,7 @@ public:
     PlanReferences(const ScenePlan& plan, const PlanScope& scope, const std::vector<GameObject*>& built)
         : plan_(plan), scope_(scope), built_(built) {}
 
-    int Find(const SceneJson& id, std::string& why) const override;
+    int Find(const JsonValue& id, std::string& why) const override;
     const TypeInfo* ComponentType(int object, size_t index) const override;
     GameObject* Live(int object) const override;
 

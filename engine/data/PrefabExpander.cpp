@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Blame.h"
 #include "engine/data/JsonShape.h"
@@ -13,9 +11,9 @@ namespace engine {
 
 namespace {
 
-using json = SceneJson;
+using json = JsonValue;
 
-bool IsPrefabName(const std::string& name) {
+bool IsPrefabName(std::string_view name) {
     if (name.empty() || name.front() == '/' || name.find("..") != std::string::npos) return false;
     return std::all_of(name.begin(), name.end(), [](char c) {
         return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '/';
@@ -27,27 +25,28 @@ bool IsPrefabName(const std::string& name) {
 void PrefabExpander::Expand(const SceneFile& file, const PlanScope& scope) {
     const json& root = file.root();
     Blame blame(file, "");
-    const json* objects = root.is_object() ? JsonShape::Member(root, "objects") : nullptr;
-    if (!objects || !objects->is_array()) blame.Fail("objects", &root, "a scene or prefab lists its objects in \"objects\": [...]");
-    if (const std::string* key = JsonShape::UnknownKey(root, {"objects"})) blame.Fail(*key, &root[*key], "unknown key");
+    const json* objects = root.Find("objects");
+    if (!objects || !objects->IsList()) blame.Fail("objects", &root, "a scene or prefab lists its objects in \"objects\": [...]");
+    if (const JsonMember* key = JsonShape::UnknownKey(root, {"objects"})) blame.Fail(key->key, &key->value, "unknown key");
     plan_.objects.reserve(plan_.objects.size() + objects->size());
+    plan_.byKey.reserve(plan_.byKey.size() + objects->size());
     for (size_t i = 0; i < objects->size(); ++i) {
         const json& entry = (*objects)[i];
-        if (entry.is_object() && entry.contains("prefab")) Instance(entry, i, scope);
+        if (entry.Find("prefab")) Instance(entry, i, scope);
         else reader_.ReadObject(entry, i, scope);
     }
 }
 
 void PrefabExpander::Instance(const json& entry, size_t position, const PlanScope& scope) {
     Blame blame(*scope.file, entry, position);
-    if (const std::string* key = JsonShape::UnknownKey(
+    if (const JsonMember* key = JsonShape::UnknownKey(
             entry, {"id", "prefab", "name", "tag", "layer", "active", "parent", "transform", "overrides"}))
-        blame.Fail(*key, &entry[*key], "unknown key");
+        blame.Fail(key->key, &key->value, "unknown key");
     const std::string key = reader_.ReadKey(entry, blame, scope);
-    const json& prefab = entry["prefab"];
-    if (!prefab.is_string() || !IsPrefabName(prefab.get<std::string>()))
+    const json& prefab = *entry.Find("prefab");
+    if (!prefab.IsText() || !IsPrefabName(prefab.Text()))
         blame.Fail("prefab", &prefab, "expected a prefab name like \"hud\" or \"ui/pause\", not " + JsonShape::Describe(prefab));
-    const std::string name = prefab.get<std::string>();
+    const std::string name(prefab.Text());
     if (std::find(chain_.begin(), chain_.end(), name) != chain_.end()) {
         std::string path;
         for (const auto& p : chain_) path += p + " > ";
@@ -62,11 +61,11 @@ void PrefabExpander::Instance(const json& entry, size_t position, const PlanScop
     chain_.pop_back();
 
     const int root = RootOf(first, name, blame, prefab);
-    reader_.Register(key, root, blame, entry["id"]);
+    reader_.Register(key, root, blame, *entry.Find("id"));
     reader_.ReadProperties(entry, plan_.objects[static_cast<size_t>(root)], blame, scope, true);
-    if (const json* overrides = JsonShape::Member(entry, "overrides")) {
-        if (!overrides->is_object()) blame.Fail("overrides", overrides, "expected {\"id within the prefab\": {...}}");
-        for (auto it = overrides->begin(); it != overrides->end(); ++it) Override(it.key(), *it, inner, scope, name, blame);
+    if (const json* overrides = entry.Find("overrides")) {
+        if (!overrides->IsObject()) blame.Fail("overrides", overrides, "expected {\"id within the prefab\": {...}}");
+        for (const JsonMember& o : overrides->Members()) Override(std::string(o.key), o.value, inner, scope, name, blame);
     }
 }
 
@@ -99,21 +98,22 @@ void PrefabExpander::Override(const std::string& id, const json& spec, const Pla
         blame.Fail("overrides." + id, &spec, "broken prefab: \"" + prefab + "\" has no object with id " + id);
     ObjectPlan& target = plan_.objects[static_cast<size_t>(found->second)];
     Blame there(*scope.file, Blame::Object(target.IdIn(scope), target.name));
-    if (!spec.is_object()) there.Fail("overrides." + id, &spec, "expected {\"name\", \"active\", \"transform\", \"fields\"}");
-    if (const std::string* key = JsonShape::UnknownKey(spec, {"name", "tag", "layer", "active", "transform", "fields"}))
-        there.Fail(*key, &spec[*key], "unknown key");
+    if (!spec.IsObject()) there.Fail("overrides." + id, &spec, "expected {\"name\", \"active\", \"transform\", \"fields\"}");
+    if (const JsonMember* key = JsonShape::UnknownKey(spec, {"name", "tag", "layer", "active", "transform", "fields"}))
+        there.Fail(key->key, &key->value, "unknown key");
     reader_.ReadProperties(spec, target, there, scope, false);
-    const json* fields = JsonShape::Member(spec, "fields");
+    const json* fields = spec.Find("fields");
     if (!fields) return;
-    if (!fields->is_object()) there.Fail("fields", fields, "expected {\"ComponentType\": {\"field\": value}}");
-    for (auto it = fields->begin(); it != fields->end(); ++it) {
-        const TypeInfo* type = TypeRegistry::Find(it.key());
-        if (!type) there.Fail("fields." + it.key(), &*it, "unknown component type \"" + it.key() + "\"");
+    if (!fields->IsObject()) there.Fail("fields", fields, "expected {\"ComponentType\": {\"field\": value}}");
+    for (const JsonMember& f : fields->Members()) {
+        const std::string typeName(f.key);
+        const TypeInfo* type = TypeRegistry::Find(typeName);
+        if (!type) there.Fail("fields." + typeName, &f.value, "unknown component type \"" + typeName + "\"");
         auto component = std::find_if(target.components.begin(), target.components.end(),
                                       [&](const ComponentPlan& c) { return c.type == type; });
         if (component == target.components.end())
-            there.Fail("fields." + it.key(), &*it, "broken prefab: the object has no " + type->name + " to override");
-        reader_.ReadFields(*it, *component, there, scope);
+            there.Fail("fields." + typeName, &f.value, "broken prefab: the object has no " + type->name + " to override");
+        reader_.ReadFields(f.value, *component, there, scope);
     }
 }
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/SceneJson.h"
+#include "engine/data/JsonValue.h"
 
 #include "engine/data/ObjectReader.h"
 #include "engine/data/ScenePlan.h"
@@ -26,10 +26,10 @@ public:
     void Expand(const SceneFile& file, const PlanScope& scope);
 
 private:
-    void Instance(const SceneJson& entry, size_t position, const PlanScope& scope);
-    const SceneFile& Load(const std::string& name, const Blame& blame, const SceneJson& node);
-    int RootOf(size_t first, const std::string& name, const Blame& blame, const SceneJson& node) const;
-    void Override(const std::string& id, const SceneJson& spec, const PlanScope& inner, const PlanScope& scope,
+    void Instance(const JsonValue& entry, size_t position, const PlanScope& scope);
+    const SceneFile& Load(const std::string& name, const Blame& blame, const JsonValue& node);
+    int RootOf(size_t first, const std::string& name, const Blame& blame, const JsonValue& node) const;
+    void Override(const std::string& id, const JsonValue& spec, const PlanScope& inner, const PlanScope& scope,
                   const std::string& prefab, const Blame& blame);
 
     ScenePlan& plan_;

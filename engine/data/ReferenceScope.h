@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/data/SceneJson.h"
+#include "engine/data/JsonValue.h"
 
 namespace engine {
 
@@ -15,7 +15,7 @@ class ReferenceScope {
 public:
     virtual ~ReferenceScope() = default;
     // The object `id` names, or -1 with the reason in `why`.
-    virtual int Find(const SceneJson& id, std::string& why) const = 0;
+    virtual int Find(const JsonValue& id, std::string& why) const = 0;
     // The type of the object's component at `index` (0 is its Transform), or null past the last.
     virtual const TypeInfo* ComponentType(int object, size_t index) const = 0;
     // The object itself once it exists; null while a file is only being checked.

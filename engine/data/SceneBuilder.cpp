@@ -1,7 +1,5 @@
 #include "engine/data/SceneBuilder.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/GameObject.h"
 #include "engine/data/PlanReferences.h"
 #include "engine/data/ValueConverter.h"
@@ -41,7 +39,7 @@ void SceneBuilder::Link(size_t from, size_t to) {
 
 void SceneBuilder::Write(const FieldPlan& field, Component& component) const {
     if (!field.field) {
-        static_cast<Behaviour&>(component).enabled = field.value->get<bool>();
+        static_cast<Behaviour&>(component).enabled = field.value->Bool();
         return;
     }
     ValueConverter(PlanReferences(plan_, *field.scope, built_)).Convert(*field.value, *field.field->type, field.field->Address(component));

@@ -1,7 +1,8 @@
 #include "engine/data/SceneFile.h"
 
 #include <fstream>
-#include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/data/JsonLines.h"
 #include "engine/data/SceneError.h"
@@ -13,29 +14,23 @@ std::unique_ptr<SceneFile> SceneFile::Read(const std::filesystem::path& path) {
     file->path_ = path.generic_string();
     std::ifstream in(path, std::ios::binary);
     if (!in) throw SceneError(file->path_ + ": cannot read the file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    file->text_ = std::move(text).str();
+    std::string text;
+    std::error_code unknown;
+    if (const auto size = std::filesystem::file_size(path, unknown); !unknown) text.reserve(size);
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, static_cast<size_t>(in.gcount()));
     try {
-        JsonArena::Use use(file->arena_);
-        file->root_ = SceneJson::parse(file->text_);
-    } catch (const nlohmann::detail::parse_error& e) {
+        file->document_.Parse(std::move(text));
+    } catch (const nlohmann::json::parse_error& e) {
         // The reader's message starts with its own code and position; keep only what went wrong.
         std::string what = e.what();
         size_t colon = what.find(": ", what.find("parse error"));
         if (colon != std::string::npos) what = what.substr(colon + 2);
         size_t offset = e.byte > 0 ? e.byte - 1 : 0;
-        throw SceneError(file->path_ + ":" + std::to_string(JsonLines::LineAtByte(file->text_, offset)) +
+        throw SceneError(file->path_ + ":" + std::to_string(JsonLines::LineAtByte(file->document_.text(), offset)) +
                          ": not valid JSON: " + what);
     }
     return file;
 }
-
-SceneFile::~SceneFile() {
-    JsonArena::Use use(arena_);
-    root_ = nullptr;
-}
-
-int SceneFile::LineOf(const SceneJson* node) const { return JsonLines::LineOf(text_, root_, node); }
 
 }  // namespace engine

@@ -7,10 +7,11 @@
 // in: a prefab's own values under the instance's prefix, a scene's overrides under the scene's.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include "engine/data/SceneJson.h"
+#include "engine/data/JsonValue.h"
 
 #include "engine/core/Math.h"
 #include "engine/data/SceneFile.h"
@@ -28,7 +29,7 @@ struct PlanScope {
 
 struct FieldPlan {
     const FieldInfo* field = nullptr;  // null: the behaviour's `enabled` switch
-    const SceneJson* value = nullptr;
+    const JsonValue* value = nullptr;
     const PlanScope* scope = nullptr;
     bool linked = false;  // holds references: written once every object exists
 };
@@ -41,7 +42,7 @@ struct ComponentPlan {
 struct ObjectPlan {
     std::string key;
     const PlanScope* scope = nullptr;  // the file that declares the object
-    const SceneJson* node = nullptr;
+    const JsonValue* node = nullptr;
     std::string name = "GameObject";
     std::string tag = "Untagged";
     int layer = 0;
@@ -49,7 +50,7 @@ struct ObjectPlan {
     Vector3 position{0};
     Quaternion rotation = math::Identity();
     Vector3 scale{1};
-    const SceneJson* parentRef = nullptr;
+    const JsonValue* parentRef = nullptr;
     const PlanScope* parentScope = nullptr;
     int parent = -1;
     std::vector<ComponentPlan> components;
@@ -61,10 +62,22 @@ struct ObjectPlan {
 };
 
 struct ScenePlan {
+    // Keys are looked up by view, so a reference's id needs no string of its own.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+    };
+
     std::vector<std::unique_ptr<SceneFile>> files;
     std::vector<std::unique_ptr<PlanScope>> scopes;
     std::vector<ObjectPlan> objects;
-    std::unordered_map<std::string, int> byKey;
+    std::unordered_map<std::string, int, KeyHash, std::equal_to<>> byKey;
+
+    // The object that `id` names in the id space of `prefix`, or -1.
+    int IndexOf(std::string_view prefix, std::string_view id) const {
+        auto it = prefix.empty() ? byKey.find(id) : byKey.find(std::string(prefix) + std::string(id));
+        return it == byKey.end() ? -1 : it->second;
+    }
 
     const PlanScope& AddScope(std::string prefix, const SceneFile& file) {
         scopes.push_back(std::make_unique<PlanScope>(PlanScope{std::move(prefix), &file}));

@@ -1,6 +1,7 @@
 #include "engine/data/SceneValidator.h"
 
-#include <nlohmann/json.hpp>
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Blame.h"
@@ -26,15 +27,22 @@ void SceneValidator::CheckParents() {
         if (object.parent < 0) blame.Fail("parent", object.parentRef, "missing parent: " + why);
         if (object.parent == static_cast<int>(i)) blame.Fail("parent", object.parentRef, "an object cannot be its own parent");
     }
-    // Walk up from each object; a walk longer than the object count is a loop.
+    // Walk up from each object in turn. An object whose parents are known to end at a root ends
+    // the walk, so each object is walked over once however deep the tree; meeting the walk's own
+    // path again is a loop, and the object it started from is the one to blame.
+    enum : uint8_t { Unknown, OnThisWalk, ReachesRoot };
+    std::vector<uint8_t> state(plan_.objects.size(), Unknown);
+    auto parentOf = [&](int at) { return plan_.objects[static_cast<size_t>(at)].parent; };
     for (size_t i = 0; i < plan_.objects.size(); ++i) {
-        size_t steps = 0;
-        for (int at = plan_.objects[i].parent; at >= 0; at = plan_.objects[static_cast<size_t>(at)].parent) {
-            if (++steps <= plan_.objects.size()) continue;
+        int at = static_cast<int>(i);
+        for (; at >= 0 && state[static_cast<size_t>(at)] == Unknown; at = parentOf(at)) state[static_cast<size_t>(at)] = OnThisWalk;
+        if (at >= 0 && state[static_cast<size_t>(at)] == OnThisWalk) {
             const ObjectPlan& object = plan_.objects[i];
             Blame(*object.parentScope->file, Blame::Object(object.IdIn(*object.parentScope), object.name))
                 .Fail("parent", object.parentRef, "the parents form a loop");
         }
+        for (at = static_cast<int>(i); at >= 0 && state[static_cast<size_t>(at)] == OnThisWalk; at = parentOf(at))
+            state[static_cast<size_t>(at)] = ReachesRoot;
     }
 }
 
@@ -46,7 +54,7 @@ void SceneValidator::CheckValues(ObjectPlan& object) {
             auto blame = [&] { return Blame(*field.scope->file, Blame::Object(object.IdIn(*field.scope), object.name)); };
             auto label = [&] { return component.type->name + "." + (field.field ? field.field->name : "enabled"); };
             if (!field.field) {
-                if (!field.value->is_boolean())
+                if (!field.value->IsBool())
                     blame().Fail(label(), field.value, "expected true or false, not " + JsonShape::Describe(*field.value));
                 continue;
             }

@@ -1,7 +1,5 @@
 #include "engine/data/ValueConverter.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
@@ -12,7 +10,7 @@ namespace engine {
 
 namespace {
 
-using json = SceneJson;
+using json = JsonValue;
 
 // "[2]", the place of a list element in messages.
 std::string Index(size_t i) {
@@ -22,20 +20,41 @@ std::string Index(size_t i) {
     return at;
 }
 
+// ".method", the place of an object's member in messages.
+std::string Dot(std::string_view key) {
+    std::string at = ".";
+    at += key;
+    return at;
+}
+
+std::string Quote(std::string_view text) {
+    std::string quoted = "\"";
+    quoted += text;
+    quoted += '"';
+    return quoted;
+}
+
 [[noreturn]] void Fault(const json& at, std::string what, std::string where = {}) {
     throw ValueFault{std::move(where), std::move(what), &at};
 }
 
-[[noreturn]] void Expected(const json& at, const std::string& expected) {
-    Fault(at, "expected " + expected + ", not " + JsonShape::Describe(at));
+// "expected [x, y, z], not text "a"": what a value should have been, and what it was.
+std::string ExpectedNot(std::string_view expected, const json& at) {
+    std::string what = "expected ";
+    what += expected;
+    what += ", not ";
+    what += JsonShape::Describe(at);
+    return what;
 }
 
+[[noreturn]] void Expected(const json& at, std::string_view expected) { Fault(at, ExpectedNot(expected, at)); }
+
 // A list of exactly `min`..`max` numbers.
-void Numbers(const json& value, size_t min, size_t max, const std::string& expected, float* out) {
-    if (!value.is_array() || value.size() < min || value.size() > max) Expected(value, expected);
+void Numbers(const json& value, size_t min, size_t max, std::string_view expected, float* out) {
+    if (!value.IsList() || value.size() < min || value.size() > max) Expected(value, expected);
     for (size_t i = 0; i < value.size(); ++i) {
-        if (!value[i].is_number()) Fault(value[i], "expected " + expected + ", not " + JsonShape::Describe(value[i]), Index(i));
-        if (out) out[i] = value[i].get<float>();
+        if (!value[i].IsNumber()) Fault(value[i], ExpectedNot(expected, value[i]), Index(i));
+        if (out) out[i] = value[i].Float();
     }
 }
 
@@ -47,9 +66,9 @@ T& As(void* out) {
 bool ArgumentFits(const json& value, ArgumentKind kind) {
     switch (kind) {
         case ArgumentKind::Int: return JsonShape::IsInt(value);
-        case ArgumentKind::Float: return value.is_number();
-        case ArgumentKind::Bool: return value.is_boolean();
-        case ArgumentKind::String: return value.is_string();
+        case ArgumentKind::Float: return value.IsNumber();
+        case ArgumentKind::Bool: return value.IsBool();
+        case ArgumentKind::String: return value.IsText();
         case ArgumentKind::None: return false;
     }
     return false;
@@ -57,10 +76,10 @@ bool ArgumentFits(const json& value, ArgumentKind kind) {
 
 Argument ArgumentOf(const json& value, ArgumentKind kind) {
     switch (kind) {
-        case ArgumentKind::Int: return value.get<int>();
-        case ArgumentKind::Float: return value.get<float>();
-        case ArgumentKind::Bool: return value.get<bool>();
-        case ArgumentKind::String: return value.get<std::string>();
+        case ArgumentKind::Int: return value.Int();
+        case ArgumentKind::Float: return value.Float();
+        case ArgumentKind::Bool: return value.Bool();
+        case ArgumentKind::String: return std::string(value.Text());
         case ArgumentKind::None: break;
     }
     return {};
@@ -81,20 +100,20 @@ bool ValueConverter::HoldsReferences(const FieldType& type) {
 void ValueConverter::Convert(const json& value, const FieldType& type, void* out) const {
     switch (type.kind) {
         case FieldKind::Bool:
-            if (!value.is_boolean()) Expected(value, "true or false");
-            if (out) As<bool>(out) = value.get<bool>();
+            if (!value.IsBool()) Expected(value, "true or false");
+            if (out) As<bool>(out) = value.Bool();
             return;
         case FieldKind::Int:
             if (!JsonShape::IsInt(value)) Expected(value, "a whole number");
-            if (out) As<int>(out) = value.get<int>();
+            if (out) As<int>(out) = value.Int();
             return;
         case FieldKind::Float:
-            if (!value.is_number()) Expected(value, "a number");
-            if (out) As<float>(out) = value.get<float>();
+            if (!value.IsNumber()) Expected(value, "a number");
+            if (out) As<float>(out) = value.Float();
             return;
         case FieldKind::String:
-            if (!value.is_string()) Expected(value, "text");
-            if (out) As<std::string>(out) = value.get<std::string>();
+            if (!value.IsText()) Expected(value, "text");
+            if (out) As<std::string>(out) = value.Text();
             return;
         case FieldKind::Vector2: Numbers(value, 2, 2, "[x, y]", out ? &As<Vector2>(out).x : nullptr); return;
         case FieldKind::Vector3: Numbers(value, 3, 3, "[x, y, z]", out ? &As<Vector3>(out).x : nullptr); return;
@@ -111,18 +130,19 @@ void ValueConverter::Convert(const json& value, const FieldType& type, void* out
             return;
         }
         case FieldKind::AudioClip: {
-            if (value.is_null()) {
+            if (value.IsNull()) {
                 if (out) As<AudioClip>(out) = AudioClip{};
                 return;
             }
-            const json* name = value.is_object() ? JsonShape::Member(value, "name") : nullptr;
-            const json* length = value.is_object() ? JsonShape::Member(value, "length") : nullptr;
-            if (!value.is_object()) Expected(value, "a clip {\"name\": text, \"length\": seconds} or null");
+            const json* name = value.Find("name");
+            const json* length = value.Find("length");
+            if (!value.IsObject()) Expected(value, "a clip {\"name\": text, \"length\": seconds} or null");
             if (!name || !length) Fault(value, "a clip needs both \"name\" and \"length\" (seconds)");
-            if (const std::string* key = JsonShape::UnknownKey(value, {"name", "length"})) Fault(value[*key], "unknown key", "." + *key);
-            if (!name->is_string() || name->get_ref<const std::string&>().empty()) Fault(*name, "expected the clip's name", ".name");
-            if (!length->is_number() || length->get<double>() < 0) Fault(*length, "expected the clip's length in seconds", ".length");
-            if (out) As<AudioClip>(out) = AudioClip{name->get<std::string>(), length->get<float>()};
+            if (const JsonMember* key = JsonShape::UnknownKey(value, {"name", "length"}))
+                Fault(key->value, "unknown key", Dot(key->key));
+            if (!name->IsText() || name->Text().empty()) Fault(*name, "expected the clip's name", ".name");
+            if (!length->IsNumber() || length->Double() < 0) Fault(*length, "expected the clip's length in seconds", ".length");
+            if (out) As<AudioClip>(out) = AudioClip{std::string(name->Text()), length->Float()};
             return;
         }
         case FieldKind::ObjectRef:
@@ -133,7 +153,7 @@ void ValueConverter::Convert(const json& value, const FieldType& type, void* out
 }
 
 int ValueConverter::Target(const json& holder, const char* key) const {
-    const json& id = holder[key];
+    const json& id = *holder.Find(key);
     std::string why;
     int object = scope_.Find(id, why);
     // A reference's own id is the field itself; a binding's target is one part of the binding.
@@ -149,41 +169,42 @@ int ValueConverter::ComponentIndex(int object, const TypeInfo& type, int nth) co
 
 void ValueConverter::Reference(const json& value, const FieldType& type, void* out) const {
     const bool component = type.kind == FieldKind::ComponentRef;
-    if (value.is_null()) {
+    if (value.IsNull()) {
         if (out) type.setRef(out, nullptr);
         return;
     }
     const char* shape = component ? "a reference {\"ref\": id, \"component\": type} or null" : "a reference {\"ref\": id} or null";
-    if (!value.is_object() || !value.contains("ref")) Expected(value, shape);
-    if (const std::string* key = component ? JsonShape::UnknownKey(value, {"ref", "component", "index"})
-                                           : JsonShape::UnknownKey(value, {"ref"}))
-        Fault(value[*key], "unknown key", "." + *key);
+    const json* ref = value.Find("ref");
+    if (!ref) Expected(value, shape);
+    if (const JsonMember* key = component ? JsonShape::UnknownKey(value, {"ref", "component", "index"})
+                                          : JsonShape::UnknownKey(value, {"ref"}))
+        Fault(key->value, "unknown key", Dot(key->key));
     int object = Target(value, "ref");
     if (!component) {
         if (out) type.setRef(out, scope_.Live(object));
         return;
     }
     const TypeInfo* wanted = type.refType;
-    if (const json* named = JsonShape::Member(value, "component")) {
-        const TypeInfo* t = named->is_string() ? TypeRegistry::Find(named->get<std::string>()) : nullptr;
+    if (const json* named = value.Find("component")) {
+        const TypeInfo* t = named->IsText() ? TypeRegistry::Find(named->Text()) : nullptr;
         if (!t) Fault(*named, "unknown component type " + JsonShape::Describe(*named), ".component");
         if (!t->IsA(*wanted)) Fault(*named, "wrongly typed reference: " + t->name + " is not a " + wanted->name, ".component");
         wanted = t;
     }
     int nth = 0;
-    if (const json* index = JsonShape::Member(value, "index")) {
-        if (!JsonShape::IsInt(*index) || index->get<int>() < 0) Fault(*index, "expected a position from 0", ".index");
-        nth = index->get<int>();
+    if (const json* index = value.Find("index")) {
+        if (!JsonShape::IsInt(*index) || index->Int() < 0) Fault(*index, "expected a position from 0", ".index");
+        nth = index->Int();
     }
     int at = ComponentIndex(object, *wanted, nth);
     if (at < 0)
-        Fault(value["ref"], "wrongly typed reference: object " + value["ref"].dump() + " has " +
+        Fault(*ref, "wrongly typed reference: object " + JsonShape::Dump(*ref) + " has " +
                                 (nth ? "no " + std::to_string(nth + 1) + " components of type " : "no ") + wanted->name);
     if (out) type.setRef(out, scope_.Live(object)->components()[static_cast<size_t>(at)].get());
 }
 
 void ValueConverter::List(const json& value, const FieldType& type, void* out) const {
-    if (!value.is_array()) Expected(value, "a list");
+    if (!value.IsList()) Expected(value, "a list");
     if (out) type.listResize(out, value.size());
     for (size_t i = 0; i < value.size(); ++i) {
         try {
@@ -196,16 +217,16 @@ void ValueConverter::List(const json& value, const FieldType& type, void* out) c
 }
 
 void ValueConverter::Bindings(const json& value, void* out) const {
-    if (!value.is_array()) Expected(value, "a list of bindings");
+    if (!value.IsList()) Expected(value, "a list of bindings");
     std::vector<Binding> bindings;
     for (size_t i = 0; i < value.size(); ++i) {
         const json& b = value[i];
         const std::string at = Index(i);
-        if (!b.is_object()) Fault(b, "expected a binding {\"target\", \"component\", \"method\"}, not " + JsonShape::Describe(b), at);
-        if (const std::string* key = JsonShape::UnknownKey(b, {"target", "component", "method", "argument", "passValue"}))
-            Fault(b[*key], "unknown key", at + "." + *key);
+        if (!b.IsObject()) Fault(b, "expected a binding {\"target\", \"component\", \"method\"}, not " + JsonShape::Describe(b), at);
+        if (const JsonMember* key = JsonShape::UnknownKey(b, {"target", "component", "method", "argument", "passValue"}))
+            Fault(key->value, "unknown key", at + Dot(key->key));
         for (const char* key : {"target", "component", "method"})
-            if (!b.contains(key)) Fault(b, std::string("a binding needs \"") + key + "\"", at);
+            if (!b.Find(key)) Fault(b, std::string("a binding needs \"") + key + "\"", at);
         int object;
         try {
             object = Target(b, "target");
@@ -213,21 +234,21 @@ void ValueConverter::Bindings(const json& value, void* out) const {
             fault.where = at + fault.where;
             throw;
         }
-        const json& componentName = b["component"];
-        const TypeInfo* type = componentName.is_string() ? TypeRegistry::Find(componentName.get<std::string>()) : nullptr;
+        const json& componentName = *b.Find("component");
+        const TypeInfo* type = componentName.IsText() ? TypeRegistry::Find(componentName.Text()) : nullptr;
         if (!type) Fault(componentName, "unknown component type " + JsonShape::Describe(componentName), at + ".component");
         if (ComponentIndex(object, *type, 0) < 0)
-            Fault(componentName, "the binding's target " + b["target"].dump() + " has no " + type->name, at + ".component");
-        const json& methodName = b["method"];
-        const MethodInfo* method = methodName.is_string() ? type->FindMethod(methodName.get<std::string>()) : nullptr;
+            Fault(componentName, "the binding's target " + JsonShape::Dump(*b.Find("target")) + " has no " + type->name, at + ".component");
+        const json& methodName = *b.Find("method");
+        const MethodInfo* method = methodName.IsText() ? type->FindMethod(methodName.Text()) : nullptr;
         if (!method)
-            Fault(methodName, type->name + " has no method " + (methodName.is_string() ? "\"" + methodName.get<std::string>() + "\"" : JsonShape::Describe(methodName)),
+            Fault(methodName, type->name + " has no method " + (methodName.IsText() ? Quote(methodName.Text()) : JsonShape::Describe(methodName)),
                   at + ".method");
 
-        const json* argument = JsonShape::Member(b, "argument");
-        const json* pass = JsonShape::Member(b, "passValue");
-        if (pass && !pass->is_boolean()) Fault(*pass, "expected true or false", at + ".passValue");
-        const bool passValue = pass && pass->get<bool>();
+        const json* argument = b.Find("argument");
+        const json* pass = b.Find("passValue");
+        if (pass && !pass->IsBool()) Fault(*pass, "expected true or false", at + ".passValue");
+        const bool passValue = pass && pass->Bool();
         const std::string call = type->name + "." + method->name;
         if (passValue && method->parameter == ArgumentKind::None)
             Fault(*pass, call + " takes no argument to pass the value to", at + ".passValue");

@@ -11,7 +11,7 @@
 //                                "argument": 3 | "passValue": true}]
 #include <string>
 
-#include "engine/data/SceneJson.h"
+#include "engine/data/JsonValue.h"
 
 namespace engine {
 
@@ -22,7 +22,7 @@ class ReferenceScope;
 struct ValueFault {
     std::string where;
     std::string what;
-    const SceneJson* node = nullptr;
+    const JsonValue* node = nullptr;
 };
 
 class ValueConverter {
@@ -31,16 +31,16 @@ public:
 
     // Checks `value` against `type` and, given `out` (the field's address), writes it there.
     // Throws ValueFault when the value does not fit.
-    void Convert(const SceneJson& value, const FieldType& type, void* out) const;
+    void Convert(const JsonValue& value, const FieldType& type, void* out) const;
 
     // Whether values of this type refer to objects, so they can be written only once all exist.
     static bool HoldsReferences(const FieldType& type);
 
 private:
-    void Reference(const SceneJson& value, const FieldType& type, void* out) const;
-    void List(const SceneJson& value, const FieldType& type, void* out) const;
-    void Bindings(const SceneJson& value, void* out) const;
-    int Target(const SceneJson& holder, const char* key) const;
+    void Reference(const JsonValue& value, const FieldType& type, void* out) const;
+    void List(const JsonValue& value, const FieldType& type, void* out) const;
+    void Bindings(const JsonValue& value, void* out) const;
+    int Target(const JsonValue& holder, const char* key) const;
     int ComponentIndex(int object, const struct TypeInfo& type, int nth) const;
 
     const ReferenceScope& scope_;

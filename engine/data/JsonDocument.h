@@ -1,0 +1,35 @@
+#pragma once
+// A JSON text read into values (see JsonValue). The text is kept, so the line of any value can be
+// found when a message needs it.
+#include <string>
+
+#include "engine/data/JsonArena.h"
+#include "engine/data/JsonValue.h"
+
+namespace engine {
+
+class JsonDocument {
+public:
+    JsonDocument() = default;
+    // Values may refer to the text, so the document stays where it was made.
+    JsonDocument(const JsonDocument&) = delete;
+    JsonDocument& operator=(const JsonDocument&) = delete;
+
+    // Reads `text`, replacing what the document held. Text that is not JSON throws the parser's own
+    // exception: nlohmann::json::parse_error, or out_of_range for a number too large.
+    void Parse(std::string text);
+
+    const JsonValue& root() const { return *root_; }
+    const std::string& text() const { return text_; }
+    // The line on which `value` was written; 0 when it is not one of this document's values, or
+    // when it is a root that is not a list or an object.
+    int LineOf(const JsonValue* value) const;
+
+private:
+    std::string text_;
+    JsonArena arena_;
+    const JsonValue* root_ = &kEmpty;
+    static const JsonValue kEmpty;
+};
+
+}  // namespace engine
