@@ -9,6 +9,8 @@
 #include <iterator>
 #include <string>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
@@ -43,8 +45,17 @@ REGISTER_COMPONENT(BenchMover, Behaviour) {
 
 constexpr int kObjects = 2000;
 
-std::filesystem::path WriteScene(bool wired) {
-    const auto dir = std::filesystem::temp_directory_path() / (wired ? "bench_scene_wired" : "bench_scene_plain");
+// The scene in a folder of this run's own (two runs at once must not read each other's
+// half-written files), removed when the benchmark is done with it.
+struct SceneFolder {
+    explicit SceneFolder(bool wired);
+    ~SceneFolder() { std::filesystem::remove_all(dir); }
+    std::filesystem::path dir;
+};
+
+SceneFolder::SceneFolder(bool wired)
+    : dir(std::filesystem::temp_directory_path() /
+          ((wired ? "bench_scene_wired_" : "bench_scene_plain_") + std::to_string(getpid()))) {
     std::filesystem::create_directories(dir / "scenes");
     std::ofstream(dir / "build.json") << R"({"scenes": [{"name": "big", "file": "scenes/big.json"}]})";
     std::ofstream scene(dir / "scenes/big.json");
@@ -61,20 +72,24 @@ std::filesystem::path WriteScene(bool wired) {
         scene << "]}" << (i < kObjects ? ",\n" : "\n");
     }
     scene << "  ]\n}\n";
-    return dir;
 }
 
 void BM_LoadScene(benchmark::State& state) {
-    const auto dir = WriteScene(state.range(0) != 0);
+    const SceneFolder folder(state.range(0) != 0);
+    const auto& dir = folder.dir;
     const BuildList list = BuildListFile::Read(dir);
+    static std::string refusal;  // outlives the run, which keeps only a pointer to its message
     for (auto _ : state) {
         Engine engine;
         engine.buildList = list;
         engine.SetSceneSource(std::make_unique<JsonSceneSource>(dir));
         auto start = std::chrono::steady_clock::now();
-        bool loaded = engine.LoadFirstScene(0);
+        bool loaded = engine.LoadFirstScene(0, &refusal);
         auto elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (!loaded || engine.activeScene().ObjectCount() != kObjects) state.SkipWithError("the scene did not load");
+        if (!loaded || engine.activeScene().ObjectCount() != kObjects) {
+            refusal = "the scene did not load: " + refusal;
+            state.SkipWithError(refusal.c_str());
+        }
         state.SetIterationTime(elapsed);
     }
     state.counters["us_per_scene"] =
@@ -85,8 +100,8 @@ BENCHMARK(BM_LoadScene)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMilli
 
 // The JSON reader alone on the same file, to show its share of a load.
 void BM_ReadSceneFile(benchmark::State& state) {
-    const auto dir = WriteScene(state.range(0) != 0);
-    for (auto _ : state) benchmark::DoNotOptimize(SceneFile::Read(dir / "scenes/big.json"));
+    const SceneFolder folder(state.range(0) != 0);
+    for (auto _ : state) benchmark::DoNotOptimize(SceneFile::Read(folder.dir / "scenes/big.json"));
     state.counters["us_per_scene"] =
         benchmark::Counter(1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
@@ -95,8 +110,8 @@ BENCHMARK(BM_ReadSceneFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // The JSON library's parser going through the same text and keeping nothing: the part of a read
 // that nothing on our side of its event interface can take away.
 void BM_ParseOnly(benchmark::State& state) {
-    const auto dir = WriteScene(state.range(0) != 0);
-    std::ifstream in(dir / "scenes/big.json", std::ios::binary);
+    const SceneFolder folder(state.range(0) != 0);
+    std::ifstream in(folder.dir / "scenes/big.json", std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     for (auto _ : state)
         if (!nlohmann::json::accept(text)) state.SkipWithError("the scene is not JSON");
