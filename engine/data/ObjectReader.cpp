@@ -35,9 +35,9 @@ void ReadValue(const json& value, T& out, const Blame& blame, std::string_view f
     }
 }
 
-void CheckKeys(const json& spec, std::initializer_list<std::string_view> allowed, const Blame& blame,
+void CheckKeys(const json& declared, std::initializer_list<std::string_view> allowed, const Blame& blame,
                std::string_view prefix = {}) {
-    if (const JsonMember* key = JsonShape::UnknownKey(spec, allowed))
+    if (const JsonMember* key = JsonShape::UnknownKey(declared, allowed))
         blame.Fail(std::string(prefix) + std::string(key->key), &key->value, "unknown key");
 }
 
@@ -102,26 +102,26 @@ void ObjectReader::ReadComponent(const json& c, size_t position, ComponentPlan& 
     if (const json* fields = c.Find("fields")) ReadFields(*fields, plan, blame, scope);
 }
 
-void ObjectReader::ReadProperties(const json& spec, ObjectPlan& object, const Blame& blame, const PlanScope& scope,
+void ObjectReader::ReadProperties(const json& declared, ObjectPlan& object, const Blame& blame, const PlanScope& scope,
                                   bool withParent) const {
-    if (const json* name = spec.Find("name")) ReadValue(*name, object.name, blame, "name");
-    if (const json* tag = spec.Find("tag")) {
+    if (const json* name = declared.Find("name")) ReadValue(*name, object.name, blame, "name");
+    if (const json* tag = declared.Find("tag")) {
         ReadValue(*tag, object.tag, blame, "tag");
         if (object.tag.empty()) blame.Fail("tag", tag, "a tag is not empty (\"Untagged\" is the default)");
     }
-    if (const json* layer = spec.Find("layer")) {
+    if (const json* layer = declared.Find("layer")) {
         ReadValue(*layer, object.layer, blame, "layer");
         if (object.layer < 0 || object.layer > 31) blame.Fail("layer", layer, "a layer is from 0 to 31");
     }
-    if (const json* active = spec.Find("active")) ReadValue(*active, object.active, blame, "active");
-    if (const json* transform = spec.Find("transform")) {
+    if (const json* active = declared.Find("active")) ReadValue(*active, object.active, blame, "active");
+    if (const json* transform = declared.Find("transform")) {
         if (!transform->IsObject()) blame.Fail("transform", transform, "expected {\"position\", \"rotation\", \"scale\"}");
         CheckKeys(*transform, {"position", "rotation", "scale"}, blame, "transform.");
         if (const json* p = transform->Find("position")) ReadValue(*p, object.position, blame, "transform.position");
         if (const json* r = transform->Find("rotation")) ReadValue(*r, object.rotation, blame, "transform.rotation");
         if (const json* s = transform->Find("scale")) ReadValue(*s, object.scale, blame, "transform.scale");
     }
-    if (const json* parent = withParent ? spec.Find("parent") : nullptr) {
+    if (const json* parent = withParent ? declared.Find("parent") : nullptr) {
         object.parentRef = parent->IsNull() ? nullptr : parent;
         object.parentScope = &scope;
     }

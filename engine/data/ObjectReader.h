@@ -23,7 +23,7 @@ public:
     void Register(const std::string& key, int index, const Blame& blame, const JsonValue& idNode);
     // Name, tag, layer, active, transform and, when `withParent`, parent: from an object entry,
     // a prefab instance or an override.
-    void ReadProperties(const JsonValue& spec, ObjectPlan& object, const Blame& blame, const PlanScope& scope,
+    void ReadProperties(const JsonValue& declared, ObjectPlan& object, const Blame& blame, const PlanScope& scope,
                         bool withParent) const;
     // {"field": value, "enabled": false} for one component; a later value of a field replaces an earlier one.
     void ReadFields(const JsonValue& fields, ComponentPlan& component, const Blame& blame,

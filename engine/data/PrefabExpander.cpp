@@ -91,18 +91,18 @@ int PrefabExpander::RootOf(size_t first, const std::string& name, const Blame& b
     return root;
 }
 
-void PrefabExpander::Override(const std::string& id, const json& spec, const PlanScope& inner, const PlanScope& scope,
+void PrefabExpander::Override(const std::string& id, const json& declared, const PlanScope& inner, const PlanScope& scope,
                               const std::string& prefab, const Blame& blame) {
     auto found = plan_.byKey.find(inner.prefix + id);
     if (found == plan_.byKey.end())
-        blame.Fail("overrides." + id, &spec, "broken prefab: \"" + prefab + "\" has no object with id " + id);
+        blame.Fail("overrides." + id, &declared, "broken prefab: \"" + prefab + "\" has no object with id " + id);
     ObjectPlan& target = plan_.objects[static_cast<size_t>(found->second)];
     Blame there(*scope.file, Blame::Object(target.IdIn(scope), target.name));
-    if (!spec.IsObject()) there.Fail("overrides." + id, &spec, "expected {\"name\", \"active\", \"transform\", \"fields\"}");
-    if (const JsonMember* key = JsonShape::UnknownKey(spec, {"name", "tag", "layer", "active", "transform", "fields"}))
+    if (!declared.IsObject()) there.Fail("overrides." + id, &declared, "expected {\"name\", \"active\", \"transform\", \"fields\"}");
+    if (const JsonMember* key = JsonShape::UnknownKey(declared, {"name", "tag", "layer", "active", "transform", "fields"}))
         there.Fail(key->key, &key->value, "unknown key");
-    reader_.ReadProperties(spec, target, there, scope, false);
-    const json* fields = spec.Find("fields");
+    reader_.ReadProperties(declared, target, there, scope, false);
+    const json* fields = declared.Find("fields");
     if (!fields) return;
     if (!fields->IsObject()) there.Fail("fields", fields, "expected {\"ComponentType\": {\"field\": value}}");
     for (const JsonMember& f : fields->Members()) {

@@ -29,7 +29,7 @@ private:
     void Instance(const JsonValue& entry, size_t position, const PlanScope& scope);
     const SceneFile& Load(const std::string& name, const Blame& blame, const JsonValue& node);
     int RootOf(size_t first, const std::string& name, const Blame& blame, const JsonValue& node) const;
-    void Override(const std::string& id, const JsonValue& spec, const PlanScope& inner, const PlanScope& scope,
+    void Override(const std::string& id, const JsonValue& declared, const PlanScope& inner, const PlanScope& scope,
                   const std::string& prefab, const Blame& blame);
 
     ScenePlan& plan_;
