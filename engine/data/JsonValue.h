@@ -30,12 +30,12 @@ public:
     bool IsObject() const { return kind_ == Kind::Object; }
 
     bool Bool() const { return v_.b; }
-    // Numbers convert as a cast from what was read would: an Unsigned past the int64 range wraps.
-    int64_t Whole() const { return kind_ == Kind::Float ? static_cast<int64_t>(v_.d) : kind_ == Kind::Unsigned ? static_cast<int64_t>(v_.u) : v_.i; }
-    uint64_t Unsigned() const { return kind_ == Kind::Float ? static_cast<uint64_t>(v_.d) : kind_ == Kind::Unsigned ? v_.u : static_cast<uint64_t>(v_.i); }
-    double Double() const { return kind_ == Kind::Float ? v_.d : kind_ == Kind::Unsigned ? static_cast<double>(v_.u) : static_cast<double>(v_.i); }
-    float Float() const { return kind_ == Kind::Float ? static_cast<float>(v_.d) : kind_ == Kind::Unsigned ? static_cast<float>(v_.u) : static_cast<float>(v_.i); }
+    // A number converts as a cast from what was read would: an Unsigned past the int64 range wraps.
+    int64_t Whole() const { return Number<int64_t>(); }
+    uint64_t Unsigned() const { return Number<uint64_t>(); }
     int Int() const { return static_cast<int>(Whole()); }
+    double Double() const { return Number<double>(); }
+    float Float() const { return Number<float>(); }
     std::string_view Text() const { return {v_.text, size_}; }
 
     // A list's elements or an object's members.
@@ -52,6 +52,11 @@ public:
 private:
     friend class JsonBuilder;
     const JsonValue* FindSorted(std::string_view key) const;
+    template <class T>
+    T Number() const {
+        if (kind_ == Kind::Float) return static_cast<T>(v_.d);
+        return kind_ == Kind::Unsigned ? static_cast<T>(v_.u) : static_cast<T>(v_.i);
+    }
 
     Kind kind_ = Kind::Null;
     uint32_t place_ = 0;
