@@ -22,13 +22,14 @@ bool Write(const FieldType& type, void* out, const std::string& text, std::strin
     } catch (const nlohmann::json::exception&) {
         parsed = false;
     }
-    // A text field takes the words as they are unless they are written as JSON text.
-    const JsonValue words = JsonValue::MakeText(text);
-    const JsonValue& value = type.kind == FieldKind::String && !(parsed && document.root().IsText()) ? words : document.root();
-    if (!parsed && &value != &words) {
+    // A text field takes the words as they are, unless they are written as JSON text.
+    const bool asWords = type.kind == FieldKind::String && !(parsed && document.root().IsText());
+    if (!parsed && !asWords) {
         why = "\"" + text + "\" is not a value (write it as a scene file does)";
         return false;
     }
+    const JsonValue words = JsonValue::MakeText(text);
+    const JsonValue& value = asWords ? words : document.root();
     try {
         LiveReferences references;
         // Check the whole value first: a fault halfway through a list must not leave half a list.
