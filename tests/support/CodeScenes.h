@@ -1,6 +1,7 @@
 #pragma once
-// Scenes built by code for tests: each build-list entry maps to a function that creates its
-// objects. `steps` spreads the build over that many Step() calls, as a real load would.
+// Scenes built by code for tests: each build index maps to a function that creates its objects
+// (an empty function builds an empty scene; an index with no entry is refused, like a broken file).
+// `steps` spreads the build over that many Step() calls, as a real load would.
 #include <functional>
 #include <map>
 #include <memory>
@@ -13,29 +14,32 @@ namespace testing_support {
 class CodeSceneSource : public engine::SceneSource {
 public:
     using Builder = std::function<void()>;
-    std::map<std::string, Builder> builders;
+    std::map<int, Builder> builders;
     int steps = 1;
 
-    std::unique_ptr<engine::SceneBuild> Open(int, const engine::BuildEntry& entry) override {
-        auto it = builders.find(entry.name);
-        return std::make_unique<Build>(it == builders.end() ? Builder{} : it->second, steps, entry.name);
+    std::unique_ptr<engine::SceneBuild> Open(int buildIndex, const engine::BuildEntry& entry) override {
+        auto it = builders.find(buildIndex);
+        if (it == builders.end()) return std::make_unique<Build>(Builder{}, steps, entry.name, false);
+        return std::make_unique<Build>(it->second, steps, entry.name, true);
     }
 
 private:
     struct Build : engine::SceneBuild {
-        Build(Builder b, int n, std::string name) : builder(std::move(b)), total(n), scene(std::move(name)) {}
+        Build(Builder b, int n, std::string name, bool known)
+            : builder(std::move(b)), total(n), scene(std::move(name)), exists(known) {}
         float Step() override {
-            if (!builder) {
+            if (!exists) {
                 error = "no scene named " + scene;
                 return 1;
             }
-            if (++done == total) builder();
+            if (++done == total && builder) builder();
             return static_cast<float>(done) / static_cast<float>(total);
         }
         Builder builder;
         int total;
         int done = 0;
         std::string scene;
+        bool exists;
     };
 };
 
@@ -44,8 +48,8 @@ inline CodeSceneSource& InstallScenes(engine::Engine& e, std::vector<std::pair<s
     auto source = std::make_unique<CodeSceneSource>();
     CodeSceneSource& ref = *source;
     for (auto& [name, builder] : scenes) {
+        ref.builders[static_cast<int>(e.buildList.scenes.size())] = builder;
         e.buildList.scenes.push_back({name, name + ".json"});
-        ref.builders[name] = builder;
     }
     e.SetSceneSource(std::move(source));
     return ref;

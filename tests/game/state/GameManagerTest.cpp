@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "CodeScenes.h"
+#include "SceneGame.h"
 #include "FieldSnapshot.h"
 #include "game/state/GameManager.h"
 

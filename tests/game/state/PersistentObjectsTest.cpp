@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CodeScenes.h"
+#include "SceneGame.h"
 #include "engine/core/Log.h"
 #include "game/state/DontDestroyOnSelectedScenes.h"
 #include "game/state/GameManager.h"

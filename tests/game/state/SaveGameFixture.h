@@ -1,7 +1,7 @@
 #pragma once
 // A first scene as a player meets it: the game state, a save button's SavedGame and a load
 // button's GameLoader with their notices (hidden), run in a temporary working directory.
-#include "CodeScenes.h"
+#include "SceneGame.h"
 #include "TempWorkingDirectory.h"
 #include "engine/core/GameObject.h"
 #include "game/state/GameLoader.h"

@@ -1,6 +1,6 @@
 #pragma once
-// Scenes built in code for the tests: a build list of named scenes, each made by a function
-// that creates its objects, loaded by index through the engine like real scene files.
+// A game of scenes built in code: a build list of named scenes, each empty until a test gives it a
+// builder, loaded by index through the engine like real scene files.
 #include <functional>
 #include <map>
 #include <memory>
@@ -8,38 +8,22 @@
 #include <vector>
 
 #include "engine/runtime/Engine.h"
-
-class CodeScenes : public engine::SceneSource {
-public:
-    std::map<int, std::function<void()>> builders;
-
-    std::unique_ptr<engine::SceneBuild> Open(int buildIndex, const engine::BuildEntry&) override {
-        struct Build : engine::SceneBuild {
-            std::function<void()> make;
-            float Step() override {
-                if (make) make();
-                return 1.0f;
-            }
-        };
-        auto build = std::make_unique<Build>();
-        if (auto it = builders.find(buildIndex); it != builders.end()) build->make = it->second;
-        return build;
-    }
-};
+#include "support/CodeScenes.h"
 
 // An engine with `count` scenes ("scene0", "scene1", ... unless named) and 60 frames a second.
 class SceneGame {
 public:
     engine::Engine engine;
-    CodeScenes* scenes;
+    testing_support::CodeSceneSource* scenes;
 
     explicit SceneGame(int count = 41, const std::map<int, std::string>& names = {}) {
         for (int i = 0; i < count; ++i) {
             auto it = names.find(i);
             engine.buildList.scenes.push_back({it != names.end() ? it->second : "scene" + std::to_string(i), ""});
         }
-        auto source = std::make_unique<CodeScenes>();
+        auto source = std::make_unique<testing_support::CodeSceneSource>();
         scenes = source.get();
+        for (int i = 0; i < count; ++i) scenes->builders[i] = {};
         engine.SetSceneSource(std::move(source));
     }
     void Frames(int n = 1) {
