@@ -6,12 +6,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include <unistd.h>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/data/BuildListFile.h"
@@ -98,7 +95,7 @@ void BM_LoadScene(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadScene)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The JSON reader alone on the same file, to show its share of a load.
+// Reading the file alone (its bytes and its JSON), to show that share of a load.
 void BM_ReadSceneFile(benchmark::State& state) {
     const SceneFolder folder(state.range(0) != 0);
     for (auto _ : state) benchmark::DoNotOptimize(SceneFile::Read(folder.dir / "scenes/big.json"));
@@ -106,19 +103,6 @@ void BM_ReadSceneFile(benchmark::State& state) {
         benchmark::Counter(1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ReadSceneFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-// The JSON library's parser going through the same text and keeping nothing: the part of a read
-// that nothing on our side of its event interface can take away.
-void BM_ParseOnly(benchmark::State& state) {
-    const SceneFolder folder(state.range(0) != 0);
-    std::ifstream in(folder.dir / "scenes/big.json", std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (auto _ : state)
-        if (!nlohmann::json::accept(text)) state.SkipWithError("the scene is not JSON");
-    state.counters["us_per_scene"] =
-        benchmark::Counter(1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-BENCHMARK(BM_ParseOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

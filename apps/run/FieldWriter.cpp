@@ -1,7 +1,5 @@
 #include "FieldWriter.h"
 
-#include <nlohmann/json.hpp>
-
 #include "LiveReferences.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/JsonDocument.h"
@@ -19,7 +17,7 @@ bool Write(const FieldType& type, void* out, const std::string& text, std::strin
     bool parsed = true;
     try {
         document.Parse(text);
-    } catch (const nlohmann::json::exception&) {
+    } catch (const JsonSyntaxError&) {
         parsed = false;
     }
     // A text field takes the words as they are, unless they are written as JSON text.

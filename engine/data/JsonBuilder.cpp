@@ -1,126 +1,25 @@
 #include "engine/data/JsonBuilder.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace engine {
 
-namespace {
-
-// Walks the text for the parser and notes how far it has read, so each event knows where it is.
-struct Cursor {
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = char;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const char*;
-    using reference = const char&;
-
-    const char* at = nullptr;
-    const char** read = nullptr;
-
-    reference operator*() const { return *at; }
-    Cursor& operator++() {
-        *read = ++at;
-        return *this;
-    }
-    Cursor operator++(int) {
-        Cursor before = *this;
-        ++*this;
-        return before;
-    }
-    bool operator==(const Cursor& other) const { return at == other.at; }
-};
-
-}  // namespace
-
-const JsonValue& JsonBuilder::Build(std::string_view text, JsonArena& arena) {
-    const char* read = text.data();
-    JsonBuilder builder(arena, text.data(), &read);
-    nlohmann::json::sax_parse(Cursor{text.data(), &read}, Cursor{text.data() + text.size(), &read}, &builder);
-    // The root goes into the arena too, so a document can tell its own values from others.
-    return *arena.Copy(&builder.stack_.front().value, 1);
+void JsonBuilder::Text(uint32_t place, std::string_view text) {
+    JsonValue& value = Next(place, JsonValue::Kind::Text);
+    value.v_.text = text.data();
+    value.size_ = static_cast<uint32_t>(text.size());
 }
 
-JsonValue& JsonBuilder::Next(JsonValue::Kind kind) {
-    if (!named_) {
-        // A list element or the root: its place is where the parser is now.
-        stack_.push_back({});
-        stack_.back().value.place_ = static_cast<uint32_t>(*read_ - begin_);
-    }
-    named_ = false;
-    JsonValue& value = stack_.back().value;
-    value.kind_ = kind;
-    return value;
-}
-
-bool JsonBuilder::null() {
-    Next(JsonValue::Kind::Null);
-    return true;
-}
-
-bool JsonBuilder::boolean(bool value) {
-    Next(JsonValue::Kind::Bool).v_.b = value;
-    return true;
-}
-
-bool JsonBuilder::number_integer(int64_t value) {
-    Next(JsonValue::Kind::Int).v_.i = value;
-    return true;
-}
-
-bool JsonBuilder::number_unsigned(uint64_t value) {
-    Next(JsonValue::Kind::Unsigned).v_.u = value;
-    return true;
-}
-
-bool JsonBuilder::number_float(double value, const std::string&) {
-    Next(JsonValue::Kind::Float).v_.d = value;
-    return true;
-}
-
-bool JsonBuilder::string(std::string& value) {
-    JsonValue& text = Next(JsonValue::Kind::Text);
-    text.v_.text = Keep(value).data();
-    text.size_ = static_cast<uint32_t>(value.size());
-    return true;
-}
-
-std::string_view JsonBuilder::Keep(const std::string& text) {
-    // The parser has just read the closing quote. When the last text.size() characters before it
-    // hold no backslash, the string had no escapes at all (an escape is always longer than what it
-    // stands for, so it could not fit before them): the document's own text already holds it.
-    const char* end = *read_ - 1;
-    const size_t size = text.size();
-    if (static_cast<size_t>(end - begin_) >= size && std::find(end - size, end, '\\') == end) return {end - size, size};
-    return arena_.Copy(std::string_view(text));
-}
-
-bool JsonBuilder::binary(nlohmann::json::binary_t&) { return false; }  // JSON text has none
-
-bool JsonBuilder::key(std::string& name) {
-    // A member is placed where its name was read: messages point at the name.
-    stack_.push_back({Keep(name), {}});
-    stack_.back().value.place_ = static_cast<uint32_t>(*read_ - begin_);
+void JsonBuilder::Key(uint32_t place, std::string_view name) {
+    // A member is placed where its name was written: messages point at the name.
+    stack_.push_back({name, {}});
+    stack_.back().value.place_ = place;
     named_ = true;
-    return true;
 }
 
-void JsonBuilder::Open(JsonValue::Kind kind) {
-    Next(kind);
-    open_.push_back(stack_.size() - 1);
-}
+const JsonValue& JsonBuilder::Root() { return *arena_.Copy(&stack_.front().value, 1); }
 
-bool JsonBuilder::start_object(size_t) {
-    Open(JsonValue::Kind::Object);
-    return true;
-}
-
-bool JsonBuilder::start_array(size_t) {
-    Open(JsonValue::Kind::List);
-    return true;
-}
-
-bool JsonBuilder::end_object() {
+void JsonBuilder::EndObject() {
     const size_t at = open_.back();
     open_.pop_back();
     const JsonMember* members = stack_.data() + at + 1;
@@ -142,10 +41,9 @@ bool JsonBuilder::end_object() {
     object.v_.members = settled;
     object.size_ = static_cast<uint32_t>(kept);
     stack_.resize(at + 1);
-    return true;
 }
 
-bool JsonBuilder::end_array() {
+void JsonBuilder::EndList() {
     const size_t at = open_.back();
     open_.pop_back();
     const size_t count = stack_.size() - at - 1;
@@ -155,7 +53,6 @@ bool JsonBuilder::end_array() {
     list.v_.elements = elements;
     list.size_ = static_cast<uint32_t>(count);
     stack_.resize(at + 1);
-    return true;
 }
 
 void JsonBuilder::SortByName(const JsonMember* members, size_t count) {

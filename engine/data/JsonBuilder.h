@@ -1,13 +1,10 @@
 #pragma once
-// Builds a document's values straight from the JSON parser's events, into the document's arena:
-// no tree of separately allocated nodes, and each value remembers how far the parser had read
-// when it came, which is all a message needs to find its line.
+// Builds a document's values from the reader's events, into the document's arena: no tree of
+// separately allocated nodes, and each value remembers the byte where it was written, which is
+// all a message needs to find its line.
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/data/JsonArena.h"
 #include "engine/data/JsonValue.h"
@@ -16,41 +13,47 @@ namespace engine {
 
 class JsonBuilder {
 public:
-    // Parses `text` into `arena`. Text that is not JSON throws the parser's own exception.
-    static const JsonValue& Build(std::string_view text, JsonArena& arena);
+    explicit JsonBuilder(JsonArena& arena) : arena_(arena) {}
 
-    // The parser's event interface.
-    bool null();
-    bool boolean(bool value);
-    bool number_integer(int64_t value);
-    bool number_unsigned(uint64_t value);
-    bool number_float(double value, const std::string& text);
-    bool string(std::string& value);
-    bool binary(nlohmann::json::binary_t& value);
-    bool start_object(size_t elements);
-    bool key(std::string& name);
-    bool end_object();
-    bool start_array(size_t elements);
-    bool end_array();
-    template <class Exception>
-    bool parse_error(size_t, const std::string&, const Exception& error) {
-        throw error;  // the parser's own exception, exactly as its document reader would throw it
-    }
+    // One event per value; `place` is the byte where the value (for a member, its name) begins.
+    // Texts and names must outlive the document: views into its text, or copies in its arena.
+    void Null(uint32_t place) { Next(place, JsonValue::Kind::Null); }
+    void Bool(uint32_t place, bool value) { Next(place, JsonValue::Kind::Bool).v_.b = value; }
+    void Int(uint32_t place, int64_t value) { Next(place, JsonValue::Kind::Int).v_.i = value; }
+    void Unsigned(uint32_t place, uint64_t value) { Next(place, JsonValue::Kind::Unsigned).v_.u = value; }
+    void Float(uint32_t place, double value) { Next(place, JsonValue::Kind::Float).v_.d = value; }
+    void Text(uint32_t place, std::string_view text);
+    void Key(uint32_t place, std::string_view name);
+    void StartObject(uint32_t place) { Open(place, JsonValue::Kind::Object); }
+    void EndObject();
+    void StartList(uint32_t place) { Open(place, JsonValue::Kind::List); }
+    void EndList();
+
+    // The root, once the text has ended, copied into the arena so a document can tell its own
+    // values from others.
+    const JsonValue& Root();
 
 private:
-    JsonBuilder(JsonArena& arena, const char* begin, const char* const* read) : arena_(arena), begin_(begin), read_(read) {}
-
-    JsonValue& Next(JsonValue::Kind kind);
-    // A string or member name just read, as a view into the text or, if it had escapes, the arena.
-    std::string_view Keep(const std::string& text);
-    void Open(JsonValue::Kind kind);
+    JsonValue& Next(uint32_t place, JsonValue::Kind kind) {
+        // A member's entry was made, and placed, with its name.
+        if (!named_) {
+            stack_.push_back({});
+            stack_.back().value.place_ = place;
+        }
+        named_ = false;
+        JsonValue& value = stack_.back().value;
+        value.kind_ = kind;
+        return value;
+    }
+    void Open(uint32_t place, JsonValue::Kind kind) {
+        Next(place, kind);
+        open_.push_back(stack_.size() - 1);
+    }
     // Fills order_ with the positions of `members` in name order, equal names in file order.
     void SortByName(const JsonMember* members, size_t count);
     static void TakePlaces(JsonValue& later, const JsonValue& earlier);
 
     JsonArena& arena_;
-    const char* begin_;
-    const char* const* read_;  // how far the parser has read
     // The values of every open list and object, innermost last; each container's own entry
     // (holding its member name, if any) comes before its elements.
     std::vector<JsonMember> stack_;

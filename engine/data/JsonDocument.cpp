@@ -1,6 +1,5 @@
 #include "engine/data/JsonDocument.h"
 
-#include "engine/data/JsonBuilder.h"
 #include "engine/data/JsonLines.h"
 
 namespace engine {
@@ -11,13 +10,12 @@ void JsonDocument::Parse(std::string text) {
     arena_.Clear();
     root_ = &kEmpty;
     text_ = std::move(text);
-    root_ = &JsonBuilder::Build(text_, arena_);
+    root_ = &JsonReader::Read(text_, arena_);
 }
 
 int JsonDocument::LineOf(const JsonValue* value) const {
     if (!value || !arena_.Owns(value)) return 0;
-    if (value == root_ && !root_->IsList() && !root_->IsObject()) return 0;
-    return JsonLines::LineOfPlace(text_, value->place());
+    return JsonLines::LineAtByte(text_, value->place());
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/data/JsonArena.h"
+#include "engine/data/JsonReader.h"
 #include "engine/data/JsonValue.h"
 
 namespace engine {
@@ -15,14 +16,12 @@ public:
     JsonDocument(const JsonDocument&) = delete;
     JsonDocument& operator=(const JsonDocument&) = delete;
 
-    // Reads `text`, replacing what the document held. Text that is not JSON throws the parser's own
-    // exception: nlohmann::json::parse_error, or out_of_range for a number too large.
+    // Reads `text`, replacing what the document held. Text that is not JSON throws JsonSyntaxError.
     void Parse(std::string text);
 
     const JsonValue& root() const { return *root_; }
     const std::string& text() const { return text_; }
-    // The line on which `value` was written; 0 when it is not one of this document's values, or
-    // when it is a root that is not a list or an object.
+    // The line on which `value` was written; 0 when it is not one of this document's values.
     int LineOf(const JsonValue* value) const;
 
 private:

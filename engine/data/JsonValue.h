@@ -46,7 +46,7 @@ public:
     // The object's member `key`, or null.
     const JsonValue* Find(std::string_view key) const;
 
-    // How far the parser had read when it gave this value (for a member, its name): see JsonLines.
+    // The byte where this value (for a member, its name) was written: see JsonLines.
     uint32_t place() const { return place_; }
 
 private:

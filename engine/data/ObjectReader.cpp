@@ -52,10 +52,9 @@ std::string ObjectReader::ReadKey(const json& entry, const Blame& blame, const P
 }
 
 void ObjectReader::Register(const std::string& key, int index, const Blame& blame, const json& idNode) {
-    auto [it, added] = plan_.byKey.emplace(key, index);
-    if (!added)
+    if (const int other = plan_.keys.Add(key, index); other >= 0)
         blame.Fail("id", &idNode, "duplicate id " + JsonShape::Dump(idNode) + ": object \"" +
-                                      plan_.objects[static_cast<size_t>(it->second)].name + "\" has it too");
+                                      plan_.objects[static_cast<size_t>(other)].name + "\" has it too");
 }
 
 int ObjectReader::ReadObject(const json& entry, size_t position, const PlanScope& scope) {

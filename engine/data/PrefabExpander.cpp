@@ -29,7 +29,7 @@ void PrefabExpander::Expand(const SceneFile& file, const PlanScope& scope) {
     if (!objects || !objects->IsList()) blame.Fail("objects", &root, "a scene or prefab lists its objects in \"objects\": [...]");
     if (const JsonMember* key = JsonShape::UnknownKey(root, {"objects"})) blame.Fail(key->key, &key->value, "unknown key");
     plan_.objects.reserve(plan_.objects.size() + objects->size());
-    plan_.byKey.reserve(plan_.byKey.size() + objects->size());
+    plan_.keys.Reserve(objects->size());
     for (size_t i = 0; i < objects->size(); ++i) {
         const json& entry = (*objects)[i];
         if (entry.Find("prefab")) Instance(entry, i, scope);
@@ -93,10 +93,9 @@ int PrefabExpander::RootOf(size_t first, const std::string& name, const Blame& b
 
 void PrefabExpander::Override(const std::string& id, const json& declared, const PlanScope& inner, const PlanScope& scope,
                               const std::string& prefab, const Blame& blame) {
-    auto found = plan_.byKey.find(inner.prefix + id);
-    if (found == plan_.byKey.end())
-        blame.Fail("overrides." + id, &declared, "broken prefab: \"" + prefab + "\" has no object with id " + id);
-    ObjectPlan& target = plan_.objects[static_cast<size_t>(found->second)];
+    const int found = plan_.IndexOf(inner.prefix, id);
+    if (found < 0) blame.Fail("overrides." + id, &declared, "broken prefab: \"" + prefab + "\" has no object with id " + id);
+    ObjectPlan& target = plan_.objects[static_cast<size_t>(found)];
     Blame there(*scope.file, Blame::Object(target.IdIn(scope), target.name));
     if (!declared.IsObject()) there.Fail("overrides." + id, &declared, "expected {\"name\", \"active\", \"transform\", \"fields\"}");
     if (const JsonMember* key = JsonShape::UnknownKey(declared, {"name", "tag", "layer", "active", "transform", "fields"}))

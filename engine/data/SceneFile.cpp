@@ -2,8 +2,6 @@
 
 #include <fstream>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/data/JsonLines.h"
 #include "engine/data/SceneError.h"
 
@@ -21,14 +19,9 @@ std::unique_ptr<SceneFile> SceneFile::Read(const std::filesystem::path& path) {
     while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, static_cast<size_t>(in.gcount()));
     try {
         file->document_.Parse(std::move(text));
-    } catch (const nlohmann::json::parse_error& e) {
-        // The reader's message starts with its own code and position; keep only what went wrong.
-        std::string what = e.what();
-        size_t colon = what.find(": ", what.find("parse error"));
-        if (colon != std::string::npos) what = what.substr(colon + 2);
-        size_t offset = e.byte > 0 ? e.byte - 1 : 0;
-        throw SceneError(file->path_ + ":" + std::to_string(JsonLines::LineAtByte(file->document_.text(), offset)) +
-                         ": not valid JSON: " + what);
+    } catch (const JsonSyntaxError& e) {
+        throw SceneError(file->path_ + ":" + std::to_string(JsonLines::LineAtByte(file->document_.text(), e.byte)) +
+                         ": not valid JSON: " + e.what());
     }
     return file;
 }

@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/data/JsonValue.h"
 
 #include "engine/core/Math.h"
+#include "engine/data/PlanKeys.h"
 #include "engine/data/SceneFile.h"
 
 namespace engine {
@@ -62,22 +62,13 @@ struct ObjectPlan {
 };
 
 struct ScenePlan {
-    // Keys are looked up by view, so a reference's id needs no string of its own.
-    struct KeyHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
-    };
-
     std::vector<std::unique_ptr<SceneFile>> files;
     std::vector<std::unique_ptr<PlanScope>> scopes;
     std::vector<ObjectPlan> objects;
-    std::unordered_map<std::string, int, KeyHash, std::equal_to<>> byKey;
+    PlanKeys keys;
 
     // The object that `id` names in the id space of `prefix`, or -1.
-    int IndexOf(std::string_view prefix, std::string_view id) const {
-        auto it = prefix.empty() ? byKey.find(id) : byKey.find(std::string(prefix) + std::string(id));
-        return it == byKey.end() ? -1 : it->second;
-    }
+    int IndexOf(std::string_view prefix, std::string_view id) const { return keys.Find(prefix, id); }
 
     const PlanScope& AddScope(std::string prefix, const SceneFile& file) {
         scopes.push_back(std::make_unique<PlanScope>(PlanScope{std::move(prefix), &file}));
