@@ -1,15 +1,20 @@
 #include "engine/core/TypeRegistry.h"
 
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/core/Component.h"
 
 namespace engine {
 
 namespace {
-// Looked up by any string without making one (std::less<> compares a view with a string).
-std::map<std::string, TypeInfo*, std::less<>>& Types() {
-    static std::map<std::string, TypeInfo*, std::less<>> types;
+// Looked up by any string without making one: every component a scene file names comes here.
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
+std::unordered_map<std::string, TypeInfo*, NameHash, std::equal_to<>>& Types() {
+    static std::unordered_map<std::string, TypeInfo*, NameHash, std::equal_to<>> types;
     return types;
 }
 
@@ -78,12 +83,6 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) {
     auto& types = Types();
     auto it = types.find(name);
     return it == types.end() ? nullptr : it->second;
-}
-
-std::vector<const TypeInfo*> TypeRegistry::All() {
-    std::vector<const TypeInfo*> all;
-    for (auto& [name, info] : Types()) all.push_back(info);
-    return all;
 }
 
 void TypeRegistry::Add(TypeInfo& info) { Types()[info.name] = &info; }

@@ -8,7 +8,6 @@
 // The same table serves the scene loader, UI bindings, animation events, timers and host
 // callbacks called by name, the runner's dump and the tests.
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -81,7 +80,6 @@ struct TypeInfo {
 class TypeRegistry {
 public:
     static const TypeInfo* Find(std::string_view name);
-    static std::vector<const TypeInfo*> All();
     static void Add(TypeInfo& info);
     // Calls a registered method by name with an argument converted to its parameter.
     // Returns false (and writes why to `error`) when the method or the argument does not fit.

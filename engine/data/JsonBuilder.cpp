@@ -22,24 +22,12 @@ const JsonValue& JsonBuilder::Root() { return *arena_.Copy(&stack_.front().value
 void JsonBuilder::EndObject() {
     const size_t at = open_.back();
     open_.pop_back();
-    const JsonMember* members = stack_.data() + at + 1;
-    const size_t count = stack_.size() - at - 1;
-    SortByName(members, count);
-    auto* settled = static_cast<JsonMember*>(count ? arena_.Allocate(count * sizeof(JsonMember), alignof(JsonMember)) : nullptr);
-    size_t kept = 0;
-    for (size_t first = 0; first < count;) {
-        size_t last = first;
-        while (last + 1 < count && JsonMember::Same(members[order_[last + 1]].key, members[order_[first]].key)) last++;
-        // Of a name given twice the last value counts, but every part of it that an earlier
-        // value also had is placed where it was first written: that is the line a reader finds
-        // when following the name through the text.
-        JsonMember& member = settled[kept++] = members[order_[last]];
-        for (size_t i = last; i-- > first;) TakePlaces(member.value, members[order_[i]].value);
-        first = last + 1;
-    }
+    JsonMember* members = stack_.data() + at + 1;
+    const size_t count = SortByName(members, stack_.size() - at - 1) ? DropRepeated(members, stack_.size() - at - 1)
+                                                                      : stack_.size() - at - 1;
     JsonValue& object = stack_[at].value;
-    object.v_.members = settled;
-    object.size_ = static_cast<uint32_t>(kept);
+    object.v_.members = arena_.Copy(members, count);
+    object.size_ = static_cast<uint32_t>(count);
     stack_.resize(at + 1);
 }
 
@@ -55,22 +43,39 @@ void JsonBuilder::EndList() {
     stack_.resize(at + 1);
 }
 
-void JsonBuilder::SortByName(const JsonMember* members, size_t count) {
-    // Positions are sorted rather than the members, so each member is copied once, in its place.
-    order_.resize(count);
-    for (size_t i = 0; i < count; ++i) order_[i] = static_cast<uint32_t>(i);
-    auto byName = [members](uint32_t a, uint32_t b) { return JsonMember::Before(members[a].key, members[b].key); };
+bool JsonBuilder::SortByName(JsonMember* members, size_t count) {
+    auto byName = [](const JsonMember& a, const JsonMember& b) { return JsonMember::Before(a.key, b.key); };
     if (count > 16) {
-        std::stable_sort(order_.begin(), order_.end(), byName);
-        return;
+        std::stable_sort(members, members + count, byName);
+    } else {
+        // Objects are small: an insertion sort, stable and without the buffer a library sort takes.
+        for (size_t i = 1; i < count; ++i) {
+            if (!byName(members[i], members[i - 1])) continue;
+            const JsonMember m = members[i];
+            size_t j = i;
+            for (; j > 0 && byName(m, members[j - 1]); --j) members[j] = members[j - 1];
+            members[j] = m;
+        }
     }
-    // Objects are small: an insertion sort, stable and without the buffer a library sort takes.
-    for (size_t i = 1; i < count; ++i) {
-        const uint32_t m = order_[i];
-        size_t j = i;
-        for (; j > 0 && byName(m, order_[j - 1]); --j) order_[j] = order_[j - 1];
-        order_[j] = m;
+    for (size_t i = 1; i < count; ++i)
+        if (JsonMember::Same(members[i].key, members[i - 1].key)) return true;
+    return false;
+}
+
+size_t JsonBuilder::DropRepeated(JsonMember* members, size_t count) {
+    size_t kept = 0;
+    for (size_t first = 0; first < count;) {
+        size_t last = first;
+        while (last + 1 < count && JsonMember::Same(members[last + 1].key, members[first].key)) last++;
+        // Of a name given twice the last value counts, but every part of it that an earlier
+        // value also had is placed where it was first written: that is the line a reader finds
+        // when following the name through the text.
+        JsonMember member = members[last];
+        for (size_t i = last; i-- > first;) TakePlaces(member.value, members[i].value);
+        members[kept++] = member;
+        first = last + 1;
     }
+    return kept;
 }
 
 void JsonBuilder::TakePlaces(JsonValue& later, const JsonValue& earlier) {

@@ -49,8 +49,10 @@ private:
         Next(place, kind);
         open_.push_back(stack_.size() - 1);
     }
-    // Fills order_ with the positions of `members` in name order, equal names in file order.
-    void SortByName(const JsonMember* members, size_t count);
+    // Sorts `members` by name, equal names in file order; true when a name is given twice.
+    static bool SortByName(JsonMember* members, size_t count);
+    // Keeps one member of each name, and returns how many are left.
+    static size_t DropRepeated(JsonMember* members, size_t count);
     static void TakePlaces(JsonValue& later, const JsonValue& earlier);
 
     JsonArena& arena_;
@@ -58,7 +60,6 @@ private:
     // (holding its member name, if any) comes before its elements.
     std::vector<JsonMember> stack_;
     std::vector<size_t> open_;  // the positions of the open containers' entries in stack_
-    std::vector<uint32_t> order_;
     bool named_ = false;        // a member's name has come and its value is due
 };
 
