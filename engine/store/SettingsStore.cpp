@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonDocument.h"
+#include "engine/data/JsonShape.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/AtomicFile.h"
 
@@ -38,14 +40,17 @@ std::filesystem::path DataHome() {
 }
 
 // A file that is not an object of whole numbers counts as damaged as a whole.
-bool Parse(const std::string& text, std::map<std::string, int>& out) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (!j.is_object()) return false;
-    for (auto& [key, value] : j.items()) {
-        if (!value.is_number_integer()) return false;
-        auto n = value.get<long long>();
-        if (n < INT32_MIN || n > INT32_MAX) return false;
-        out[key] = static_cast<int>(n);
+bool Parse(std::string text, std::map<std::string, int>& out) {
+    JsonDocument document;
+    try {
+        document.Parse(std::move(text));
+    } catch (const JsonSyntaxError&) {
+        return false;
+    }
+    if (!document.root().IsObject()) return false;
+    for (const JsonMember& member : document.root().Members()) {
+        if (!JsonShape::IsInt(member.value)) return false;
+        out[std::string(member.key)] = member.value.Int();
     }
     return true;
 }
