@@ -25,6 +25,7 @@ public:
     void Text(uint32_t place, std::string_view text);
     void Key(uint32_t place, std::string_view name);
     void StartObject(uint32_t place) { Open(place, JsonValue::Kind::Object); }
+    // Throws JsonSyntaxError when the object gives a name twice.
     void EndObject();
     void StartList(uint32_t place) { Open(place, JsonValue::Kind::List); }
     void EndList();
@@ -49,11 +50,8 @@ private:
         Next(place, kind);
         open_.push_back(stack_.size() - 1);
     }
-    // Sorts `members` by name, equal names in file order; true when a name is given twice.
-    static bool SortByName(JsonMember* members, size_t count);
-    // Keeps one member of each name, and returns how many are left.
-    static size_t DropRepeated(JsonMember* members, size_t count);
-    static void TakePlaces(JsonValue& later, const JsonValue& earlier);
+    // Sorts `members` by name, equal names in file order.
+    static void SortByName(JsonMember* members, size_t count);
 
     JsonArena& arena_;
     // The values of every open list and object, innermost last; each container's own entry

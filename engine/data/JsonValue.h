@@ -1,7 +1,7 @@
 #pragma once
 // One value of a parsed JSON text. Values live in their document's arena and stay as read: a list
 // holds its elements side by side, an object its members sorted by name, so every reader meets
-// them in one order whatever the file's layout (of a name given twice, the last value counts).
+// them in one order whatever the file's layout (a name is never given twice).
 #include <cstddef>
 #include <cstdint>
 #include <span>

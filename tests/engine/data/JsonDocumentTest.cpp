@@ -19,8 +19,7 @@ const JsonValue* At(const JsonDocument& document, const std::vector<std::string>
     return at;
 }
 
-// Messages point at a member's name, at a list element where it was written, and at the line a
-// reader finds by following the path through the text, also when a name is given twice.
+// Messages point at a member's name, and at a list element where it was written.
 TEST(JsonDocument, EachValueKnowsItsLine) {
     struct Case {
         const char* text;
@@ -36,10 +35,7 @@ TEST(JsonDocument, EachValueKnowsItsLine) {
         {"{\"a\": [\"x\",\r\n \"y\"]}", {"a", "1"}, 2},
         {"\n\n{\"a\": 1}", {}, 3},
         {"\n3", {}, 2},
-        {"{\"a\": 1,\n \"a\": {\"b\": 2},\n \"a\": {\"b\": 3, \"c\": 4}}", {"a"}, 1},
-        {"{\"a\": 1,\n \"a\": {\"b\": 2},\n \"a\": {\"b\": 3, \"c\": 4}}", {"a", "b"}, 2},
-        {"{\"a\": 1,\n \"a\": {\"b\": 2},\n \"a\": {\"b\": 3, \"c\": 4}}", {"a", "c"}, 3},
-        {"{\"a\": [1, [2]],\n \"a\": [5,\n [6, 7]]}", {"a", "1", "1"}, 3},
+        {"{\"b\": 1,\n \"a\": {\"c\": [5,\n [6, 7]]}}", {"a", "c", "1", "1"}, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -57,15 +53,15 @@ TEST(JsonDocument, EachValueKnowsItsLine) {
     EXPECT_EQ(document.LineOf(nullptr), 0);
 }
 
-TEST(JsonDocument, ValuesReadAsWrittenWithTheLastOfARepeatedName) {
+TEST(JsonDocument, ValuesReadAsWrittenAndMembersInNameOrder) {
     JsonDocument document;
     document.Parse(R"({"z": "plain", "e": "caf\u00e9 \"q\"\n", "u": "沙滩", "n": -3, "w": 18446744073709551615,
-                       "f": 2.5, "z": "last", "l": [true, null, {}], "o": {"b": 1, "a": 2, "b": 3}})");
+                       "f": 2.5, "l": [true, null, {}], "o": {"b": 3, "a": 2}})");
     const JsonValue& root = document.root();
     std::vector<std::string> names;
     for (const JsonMember& m : root.Members()) names.emplace_back(m.key);
     EXPECT_EQ(names, (std::vector<std::string>{"e", "f", "l", "n", "o", "u", "w", "z"}));
-    EXPECT_EQ(root.Find("z")->Text(), "last");
+    EXPECT_EQ(root.Find("z")->Text(), "plain");
     EXPECT_EQ(root.Find("e")->Text(), "café \"q\"\n");
     EXPECT_EQ(root.Find("u")->Text(), "沙滩");
     EXPECT_EQ(root.Find("n")->kind(), JsonValue::Kind::Int);
@@ -84,6 +80,34 @@ TEST(JsonDocument, ValuesReadAsWrittenWithTheLastOfARepeatedName) {
     EXPECT_EQ(object.Members()[0].key, "a");
     EXPECT_EQ(object.Find("b")->Whole(), 3);
     EXPECT_EQ(root.Find("missing"), nullptr);
+}
+
+// Which of two values under one name was meant cannot be known, so the text is refused at the
+// second, however far apart they stand; equal names in different objects are no repeat.
+TEST(JsonDocument, ANameGivenTwiceInOneObjectIsRefusedAtTheSecond) {
+    struct Case {
+        const char* text;
+        size_t byte;  // where the second name starts
+    };
+    const Case cases[] = {
+        {R"({"a": 1, "a": 2})", 9},
+        {R"({"a": 1, "b": {"a": 2}, "a": [3]})", 24},
+        {R"([{"x": 1}, {"y": 1, "x": {"x": 1}, "y": 2}])", 35},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        JsonDocument document;
+        try {
+            document.Parse(c.text);
+            ADD_FAILURE() << "read without a fault";
+        } catch (const JsonSyntaxError& e) {
+            EXPECT_EQ(e.byte, c.byte);
+            EXPECT_NE(std::string(e.what()).find("is given twice in one object"), std::string::npos) << e.what();
+        }
+    }
+    JsonDocument document;
+    document.Parse(R"({"a": {"a": {"a": 1}}, "b": [{"a": 1}, {"a": 2}]})");
+    EXPECT_EQ(document.root().Find("b")->size(), 2u);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ const Refusal kRefusals[] = {
     {"not_built", "build.json: scene 4 \"not_built\" is not built yet: the build list gives it no file"},
     {"absent", "scenes/absent.json: scene 5 \"absent\" is not built yet: there is no such file"},
     {"broken_syntax", "scenes/broken/syntax.json:4: not valid JSON: expected ',' or ']' after an element, found '{'"},
+    {"broken_repeated_field", "scenes/broken/repeated_field.json:9: not valid JSON: the name \"count\" is given twice in one object"},
     {"broken_unknown_type", "scenes/broken/unknown_type.json:7: object 2 \"Ball\", components[1].type: unknown component type \"Bouncer\""},
     {"broken_abstract_type", "scenes/broken/abstract_type.json:3: object 1 \"Ghost\", components[0].type: Behaviour cannot be added to an object: it is abstract"},
     {"broken_unknown_field", "scenes/broken/unknown_field.json:9: object 4 \"Box\", ProbeTarget.colour: unknown field"},
