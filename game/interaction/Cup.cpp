@@ -1,0 +1,7 @@
+#include "game/interaction/Cup.h"
+
+namespace game {
+
+REGISTER_COMPONENT(Cup, ExclusiveExaminable) {}
+
+}  // namespace game

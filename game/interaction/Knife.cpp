@@ -1,0 +1,7 @@
+#include "game/interaction/Knife.h"
+
+namespace game {
+
+REGISTER_COMPONENT(Knife, ExclusiveExaminable) {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/interaction/Luggage.h"
+
+namespace game {
+
+REGISTER_COMPONENT(Luggage, Examinable) {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/interaction/Shock.h"
+
+namespace game {
+
+REGISTER_COMPONENT(Shock, Examinable) {}
+
+}  // namespace game
