@@ -7,12 +7,12 @@ void FadingMessage::Show(Item& item, Guard guard, const Ref<GameManager>& group)
     if (item.CR_running) return;
     const bool exclusive = guard == Guard::Exclusive || guard == Guard::ExclusiveWithoutOwn;
     if (exclusive && group && group->overrideThis) return;
-    item.StartSequence(Run(item, exclusive ? group : nullptr));
+    item.StartSequence(FadeText(item, exclusive ? group : nullptr));
 }
 
 // The sequence belongs to the item: an item that hides its own object ends it after the text
 // is shown, so that text stays until another message replaces it.
-Sequence FadingMessage::Run(Item& item, Ref<GameManager> group) {
+Sequence FadingMessage::FadeText(Item& item, Ref<GameManager> group) {
     if (group) group->overrideThis = true;
     item.CR_running = true;
     if (item.m_Animator) {

@@ -22,7 +22,7 @@ public:
     static void Show(Item& item, Guard guard, const Ref<GameManager>& group = nullptr);
 
 private:
-    static Sequence Run(Item& item, Ref<GameManager> group);
+    static Sequence FadeText(Item& item, Ref<GameManager> group);
 };
 
 }  // namespace game
