@@ -96,11 +96,7 @@ TEST_P(Surfaces, LandingFootstepsAndJumpSoundEverySetSurfaceInOrder) {
     EXPECT_EQ(SoundsSince(mark), expectedJump);
 }
 
-INSTANTIATE_TEST_SUITE_P(Player, Surfaces, ::testing::ValuesIn(kSurfaces), [](const auto& info) {
-    std::string n;
-    for (char ch : std::string(info.param.name)) n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Player, Surfaces, ::testing::ValuesIn(kSurfaces), CaseName());
 
 namespace {
 struct ListCase {

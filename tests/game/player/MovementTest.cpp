@@ -164,11 +164,7 @@ TEST_P(HighWater, SpeedsCrouchPermissionAndJumpFollowTheWaterAndTheVolume) {
     EXPECT_EQ(top > 0.5f, c.canJump) << "highest point " << top;
 }
 
-INSTANTIATE_TEST_SUITE_P(Player, HighWater, ::testing::ValuesIn(kWaterCases), [](const auto& info) {
-    std::string n;
-    for (char ch : std::string(info.param.name)) n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Player, HighWater, ::testing::ValuesIn(kWaterCases), CaseName());
 
 namespace {
 enum class Kind { NoBody, Kinematic, Loose };
@@ -206,10 +202,6 @@ TEST_P(Pushing, OnlyALooseBodyTouchedOtherThanOnlyBelowIsPushed) {
     else EXPECT_TRUE(Near(moved, Vector3(0), 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Player, Pushing, ::testing::ValuesIn(kPushCases), [](const auto& info) {
-    std::string n;
-    for (char ch : std::string(info.param.name)) n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Player, Pushing, ::testing::ValuesIn(kPushCases), CaseName());
 
 }  // namespace player_test

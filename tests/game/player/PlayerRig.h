@@ -22,17 +22,16 @@
 #include "game/player/Crouch.h"
 #include "game/player/FirstPersonController.h"
 #include "game/player/NoCrouching.h"
+#include "support/CaseName.h"
+#include "support/VectorNear.h"
 
 namespace player_test {
 
 using namespace engine;
 using namespace game;
 
-inline ::testing::AssertionResult Near(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-    if (glm::length(actual - expected) <= tolerance) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not ("
-                                         << expected.x << ", " << expected.y << ", " << expected.z << ")";
-}
+using testing_support::CaseName;
+using testing_support::Near;
 
 inline std::vector<AudioClip> Clips(const std::string& stem, int count) {
     std::vector<AudioClip> clips;
