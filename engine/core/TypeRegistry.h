@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Argument.h"
@@ -202,6 +203,22 @@ public:
         return *this;
     }
 
+    // A field of a plain object the component holds by value (a helper that is not a component),
+    // listed under `name` as if it were the component's own.
+    template <class C, class H, class M>
+    TypeBuilder& Field(const char* name, H C::*holder, M H::*member) {
+        static_assert(std::is_base_of_v<C, T>);
+        FieldInfo f{name, &detail::FieldTypeOf<M>()};
+        f.member = Nested<C, H, M>().size();
+        Nested<C, H, M>().push_back({holder, member});
+        f.address = [](Component* c, size_t index) -> void* {
+            const auto& [h, m] = Nested<C, H, M>()[index];
+            return &((static_cast<T*>(c)->*h).*m);
+        };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
     template <class C, class R>
     TypeBuilder& Method(const char* name, R (C::*method)()) {
         info_.methods.push_back({name, ArgumentKind::None, [method](Component& c, const Argument&) {
@@ -233,6 +250,11 @@ private:
     template <class C, class M>
     static std::vector<M C::*>& Members() {
         static std::vector<M C::*> members;
+        return members;
+    }
+    template <class C, class H, class M>
+    static std::vector<std::pair<H C::*, M H::*>>& Nested() {
+        static std::vector<std::pair<H C::*, M H::*>> members;
         return members;
     }
     TypeInfo& info_;

@@ -13,6 +13,9 @@ namespace engine {
 namespace {
 // Surfaces facing up or down more steeply than 45 degrees count as floor or ceiling.
 constexpr float kFloorCos = 0.7071f;
+// A move shorter than this is what resolving a resting contact leaves behind, not motion: a
+// controller pressed against the floor reports no velocity.
+constexpr float kRest = 1e-4f;
 
 CollisionFlags Side(const Vector3& normal) {
     if (normal.y > kFloorCos) return CollisionFlags::Below;
@@ -30,7 +33,7 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     collisionFlags = CollisionFlags::None;
     for (const SlideMove::Touch& t : touches) collisionFlags |= Side(t.normal);
     isGrounded = Has(collisionFlags, CollisionFlags::Below);
-    velocity = Time::deltaTime > 0 ? done / Time::deltaTime : Vector3(0);
+    velocity = Time::deltaTime > 0 && glm::length(done) >= kRest ? done / Time::deltaTime : Vector3(0);
 
     std::vector<Collider*> touched;
     std::vector<ControllerColliderHit> hits;

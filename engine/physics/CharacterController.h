@@ -16,7 +16,8 @@ public:
     // Results of the last Move.
     CollisionFlags collisionFlags = CollisionFlags::None;
     bool isGrounded = false;
-    Vector3 velocity{0};  // the displacement done over the frame time (the step inside a fixed step)
+    // The displacement done over the frame time (the step inside a fixed step); zero at rest.
+    Vector3 velocity{0};
 
     // Moves by `motion` against solid colliders, then calls OnControllerColliderHit on this
     // object's components once per collider touched. A controller that is disabled or inactive

@@ -88,6 +88,28 @@ TEST_F(Controllers, VelocityIsTheMoveDoneOverTheStep) {
     EXPECT_TRUE(Near(walker->transform->position(), {0.02f, 1, -0.06f}, 1e-5f));
 }
 
+// Resolving the contact with the floor leaves a jitter far below any real motion; it must not
+// read as moving, near the origin or far from it.
+TEST_F(Controllers, PressedOntoTheFloorItsVelocityIsExactlyZero) {
+    Floor(0);
+    for (const Vector3 at : {Vector3(0, 0, 0), Vector3(15, 0, -18), Vector3(-19, 0, 19)}) {
+        Walker* walker = Player(at);
+        auto* controller = walker->GetComponent<CharacterController>();
+        controller->center = {0, 1, 0};  // standing on its own foot, as a player rig does
+        controller->radius = 0.4f;
+        walker->velocity = {0, -10, 0};
+        for (int i = 0; i < 20; ++i) {
+            Steps(1);
+            if (i > 0) ASSERT_EQ(controller->velocity, Vector3(0)) << "step " << i << " at x " << at.x;
+        }
+        EXPECT_TRUE(controller->isGrounded);
+        walker->velocity = {0.1f, -10, 0};  // slow, but moving
+        Steps(1);
+        EXPECT_TRUE(Near(controller->velocity, {0.1f, 0, 0}, 1e-3f));
+        DestroyImmediate(walker->gameObject);
+    }
+}
+
 namespace {
 struct BodyCase {
     const char* name;

@@ -2,7 +2,6 @@
 // A fresh engine per test, with helpers that place colliders in code and run fixed steps.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -16,26 +15,15 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
+#include "support/CaseName.h"
+#include "support/VectorNear.h"
 
 namespace physics_test {
 
 using namespace engine;
 
-inline ::testing::AssertionResult Near(const Vector3& actual, const Vector3& expected, float tolerance = 1e-3f) {
-    if (glm::length(actual - expected) <= tolerance) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not ("
-                                         << expected.x << ", " << expected.y << ", " << expected.z << ")";
-}
-
-// Names parameterised tests after their cases' `name` texts.
-struct CaseName {
-    template <class P>
-    std::string operator()(const ::testing::TestParamInfo<P>& info) const {
-        std::string n;
-        for (char ch : std::string(info.param.name)) n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-        return n;
-    }
-};
+using testing_support::CaseName;
+using testing_support::Near;
 
 class PhysicsFixture : public ::testing::Test {
 public:
