@@ -5,7 +5,7 @@ BUILD_PACKAGES="cmake ninja-build g++ pkg-config nlohmann-json3-dev libglm-dev"
 PLAY_PACKAGES="$BUILD_PACKAGES libsdl2-dev libsdl2-ttf-dev libgl-dev libegl-mesa0 libgl1-mesa-dri fonts-wqy-microhei"
 # The tests build play and take screenshots with it, so they need its packages too.
 # mono-mcs: the save file's interop test runs the format's reference serializer.
-# clang, libclang-rt-dev: the save reader's libFuzzer target.
+# clang, libclang-rt-dev: the save reader's and the JSON reader's libFuzzer targets.
 # default-jdk-headless: the host bridge's JNI tests run a real JVM.
 TEST_PACKAGES="$PLAY_PACKAGES libgtest-dev libbenchmark-dev mono-mcs clang libclang-rt-dev default-jdk-headless"
 
