@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "TempPath.h"
 #include "FrontendFixture.h"
 #include "apps/play/WorldView.h"
 #include "engine/data/BuildListFile.h"
@@ -30,7 +31,7 @@ protected:
     static constexpr int W = 1920, H = 1080;
     void SetUp() override {
         // The game reads its settings from the user's data folder: give it an empty one.
-        auto data = std::filesystem::temp_directory_path() / "play_content_screenshot";
+        auto data = play_test::TempPath("play_content_screenshot");
         std::filesystem::create_directories(data);
         setenv("XDG_DATA_HOME", data.c_str(), 1);
         engine.buildList = BuildListFile::Read(GAME_CONTENT);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempPath.h"
 #include "StoredPng.h"
 
 namespace {
@@ -31,7 +32,7 @@ Outcome Shell(const std::string& command) {
 // with a settings store of its own. `errors` "2>&1" takes the diagnostics into the output.
 Outcome Play(const std::string& arguments, const std::string& environment = "SDL_VIDEODRIVER=offscreen",
              const std::string& errors = "2>&1") {
-    std::string store = (std::filesystem::temp_directory_path() / "play_test_store").string();
+    std::string store = play_test::TempPath("play_test_store").string();
     return Shell("env " + environment + " XDG_DATA_HOME=" + store + " ASAN_OPTIONS=detect_leaks=0 " PLAY_BINARY " " +
                  arguments + " " + errors);
 }
@@ -39,7 +40,7 @@ Outcome Play(const std::string& arguments, const std::string& environment = "SDL
 using play_test::Rgb;
 
 play_test::StoredPng Shot(const std::string& arguments) {
-    std::string shot = (std::filesystem::temp_directory_path() / "play_test_shot.png").string();
+    std::string shot = play_test::TempPath("play_test_shot.png").string();
     std::filesystem::remove(shot);
     Outcome r = Play(arguments + " --windowed 640x360 --screenshot " + shot + " --after-frames 3");
     EXPECT_EQ(r.code, 0) << r.output;
@@ -83,12 +84,12 @@ TEST(PlayBinary, ScriptedRunMatchesTheRunner) {
     Outcome played = Play(script + " --windowed 640x360", "SDL_VIDEODRIVER=offscreen", "2>/dev/null");
     ASSERT_EQ(played.code, 0) << played.output;
     EXPECT_NE(played.output.find(R"("event":"scene","index":1,"name":"1")"), std::string::npos) << played.output;
-    std::string store = (std::filesystem::temp_directory_path() / "play_test_store").string();
+    std::string store = play_test::TempPath("play_test_store").string();
     Outcome ran = Shell("env XDG_DATA_HOME=" + store + " " RUN_BINARY " " + script + " 2>/dev/null");
     ASSERT_EQ(ran.code, 0) << ran.output;
     EXPECT_EQ(played.output, ran.output);
 
-    std::string failing = (std::filesystem::temp_directory_path() / "play_failing.script").string();
+    std::string failing = play_test::TempPath("play_failing.script").string();
     std::ofstream(failing) << "expect Title Text.text == something else\n";
     Outcome failed = Play("--content " PLAY_CONTENT " --script " + failing);
     EXPECT_EQ(failed.code, 1) << failed.output;
@@ -101,7 +102,7 @@ TEST(PlayBinary, ScriptedRunMatchesTheRunner) {
 // runs in a folder of its own, where the game keeps its save and settings.
 TEST(PlayBinary, NewGameThroughTheMenusMatchesTheRunner) {
     auto folder = [](const char* name) {
-        auto dir = std::filesystem::temp_directory_path() / name;
+        auto dir = play_test::TempPath(name);
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         return dir.string();
