@@ -6,16 +6,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/runtime/Time.h"
+#include "game/characters/AgentWalk.h"
 
 namespace game {
 
 void AICharacterControl::Start() {
-    agent = gameObject->GetComponentInChildren<NavAgent>();
-    character = GetComponent<BodyMover>();
-    if (agent) {
-        agent->updateRotation = false;  // the body mover turns the body
-        agent->updatePosition = true;
-    }
+    AgentWalk::Find(*gameObject, agent, character);
     audiosource = GetComponent<AudioSource>();
     playerRef = GameObject::FindWithTag("Player");
     StartSequence(FOVRoutine());
@@ -52,16 +48,7 @@ void AICharacterControl::FieldOfViewCheck() {
 }
 
 void AICharacterControl::Update() {
-    if (target && agent) agent->SetDestination(target->position());
-    isMoving = false;
-    if (agent && character) {
-        if (agent->remainingDistance() > agent->stoppingDistance) {
-            character->Move(agent->desiredVelocity(), false, false);
-            isMoving = true;
-        } else {
-            character->Move(Vector3(0), false, false);
-        }
-    }
+    isMoving = AgentWalk::Step(target, agent.Get(), character.Get());
 
     if (canSeePlayer) {
         alreadySeen = true;
