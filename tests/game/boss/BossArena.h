@@ -36,6 +36,10 @@ protected:
     std::vector<GameObject*> fires;
 
     void SetUp() override {
+        // The player comes before the pause menu, as in the level: on Escape the controller's own
+        // toggle runs first and the menu's resume then clears it.
+        player = Object("Player");
+        look = player->AddComponent<FPSController>();
         pause = Object("BossPauseCanvas")->AddComponent<BossPause>();
         for (auto [page, name] : {std::pair{&pause->pauseMenuUI, "PauseMenu"}, {&pause->optionsMenuUI, "Options"},
                                   {&pause->controlsUI, "Controls"}, {&pause->mainMenuUI, "BackToMenu"},
@@ -44,8 +48,6 @@ protected:
         pause->objectiveText = Object("ObjectiveText");
         pause->sceneId = 2;
 
-        player = Object("Player");
-        look = player->AddComponent<FPSController>();
         look->m_MouseLook.pg = pause;
         pause->player = player;
         GameObject* eye = Object("PlayerCamera");
