@@ -204,15 +204,16 @@ public:
     }
 
     // A field of a plain object the component holds by value (a helper that is not a component),
-    // listed under `name` as if it were the component's own.
-    template <class C, class H, class M>
-    TypeBuilder& Field(const char* name, H C::*holder, M H::*member) {
-        static_assert(std::is_base_of_v<C, T>);
+    // listed under `name` as if it were the component's own. The member may belong to a base of
+    // the helper, so helpers that share a base share its fields.
+    template <class C, class H, class B, class M>
+    TypeBuilder& Field(const char* name, H C::*holder, M B::*member) {
+        static_assert(std::is_base_of_v<C, T> && std::is_base_of_v<B, H>);
         FieldInfo f{name, &detail::FieldTypeOf<M>()};
-        f.member = Nested<C, H, M>().size();
-        Nested<C, H, M>().push_back({holder, member});
+        f.member = Nested<C, H, B, M>().size();
+        Nested<C, H, B, M>().push_back({holder, member});
         f.address = [](Component* c, size_t index) -> void* {
-            const auto& [h, m] = Nested<C, H, M>()[index];
+            const auto& [h, m] = Nested<C, H, B, M>()[index];
             return &((static_cast<T*>(c)->*h).*m);
         };
         info_.fields.push_back(std::move(f));
@@ -252,9 +253,9 @@ private:
         static std::vector<M C::*> members;
         return members;
     }
-    template <class C, class H, class M>
-    static std::vector<std::pair<H C::*, M H::*>>& Nested() {
-        static std::vector<std::pair<H C::*, M H::*>> members;
+    template <class C, class H, class B, class M>
+    static std::vector<std::pair<H C::*, M B::*>>& Nested() {
+        static std::vector<std::pair<H C::*, M B::*>> members;
         return members;
     }
     TypeInfo& info_;

@@ -10,9 +10,11 @@ void Slider::SetValue(float v) {
     if (std::isnan(v)) return;
     v = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue));
     if (wholeNumbers) v = std::round(v);
-    if (v == value.get()) return;
+    const bool changed = v != value.get();
     value.SetWithoutNotify(v);
-    onValueChanged.Invoke(v);
+    // The ends may have moved since the last value, so the fill follows every assignment.
+    if (fillImage) fillImage->fillAmount = normalizedValue();
+    if (changed) onValueChanged.Invoke(v);
 }
 
 float Slider::normalizedValue() const {
@@ -23,6 +25,7 @@ REGISTER_COMPONENT(Slider, Selectable) {
     type.Field("minValue", &Slider::minValue)
         .Field("maxValue", &Slider::maxValue)
         .Field("wholeNumbers", &Slider::wholeNumbers)
+        .Field("fillImage", &Slider::fillImage)
         .Field("value", &Slider::value)
         .Field("onValueChanged", &Slider::onValueChanged)
         .Method("SetValue", &Slider::SetValue);

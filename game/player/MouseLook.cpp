@@ -1,71 +1,18 @@
 #include "game/player/MouseLook.h"
 
 #include "engine/input/Input.h"
-#include "engine/present/Cursor.h"
-#include "engine/runtime/Time.h"
 
 namespace game {
 
 namespace {
-constexpr float kDegreesPerUnit = 0.05f;  // look axis units to degrees, before sensitivity
-
-void ApplyCursorLock(bool locked) {
-    Cursor::lockState = locked ? CursorLockMode::Locked : CursorLockMode::None;
-    Cursor::visible = !locked;
-}
+constexpr float kDegreesPerUnit = 0.05f;  // touch axis units to degrees, before sensitivity
 }  // namespace
 
-void MouseLook::Init(const Transform& character, const Transform& camera) {
-    m_CharacterTargetRot = character.localRotation;
-    m_CameraTargetRot = camera.localRotation;
-}
-
+// Both sensitivities are back at the same value whenever the look turns, so the touch look turns
+// both axes alike.
 void MouseLook::LookRotation(Transform& character, Transform& camera) {
-    if (!(pg && pg->GameIsPaused)) {
-        XSensitivity = YSensitivity = sensitivity;
-        // Both axes turn at XSensitivity; the two are only ever written together.
-        const float yaw = TouchInput::GetAxis("Mouse X") * XSensitivity * kDegreesPerUnit;
-        const float pitch = TouchInput::GetAxis("Mouse Y") * XSensitivity * kDegreesPerUnit;
-        m_CharacterTargetRot = m_CharacterTargetRot * math::AngleAxis(yaw, math::Up);
-        m_CameraTargetRot = m_CameraTargetRot * math::AngleAxis(-pitch, math::Right);
-    }
-    if (clampVerticalRotation) m_CameraTargetRot = ClampRotationAroundXAxis(m_CameraTargetRot);
-    if (smooth) {
-        const float t = math::Clamp01(smoothTime * Time::deltaTime);
-        character.localRotation = glm::slerp(character.localRotation, m_CharacterTargetRot, t);
-        camera.localRotation = glm::slerp(camera.localRotation, m_CameraTargetRot, t);
-    } else {
-        character.localRotation = m_CharacterTargetRot;
-        camera.localRotation = m_CameraTargetRot;
-    }
-    UpdateCursorLock();
-}
-
-void MouseLook::SetCursorLock(bool value) {
-    lockCursor = value;
-    if (!value) ApplyCursorLock(false);
-}
-
-void MouseLook::UpdateCursorLock() {
-    if (lockCursor) InternalLockUpdate();
-}
-
-void MouseLook::InternalLockUpdate() {
-    if (Input::GetKeyUp(KeyCode::Escape)) m_cursorIsLocked = false;
-    else if (Input::GetMouseButtonUp(0)) m_cursorIsLocked = true;
-    ApplyCursorLock(m_cursorIsLocked);
-}
-
-Quaternion MouseLook::ClampRotationAroundXAxis(Quaternion q) const {
-    if (q.w == 0) return q;  // a half turn has no pitch to clamp
-    q.x /= q.w;
-    q.y /= q.w;
-    q.z /= q.w;
-    q.w = 1;
-    const float angle = std::clamp(glm::degrees(2 * std::atan(q.x)), MinimumX, MaximumX);
-    q.x = std::tan(glm::radians(0.5f * angle));
-    // The transform wants a unit rotation; scaling all four parts turns by the same angle.
-    return glm::normalize(q);
+    Turn(character, camera, pg && pg->GameIsPaused, TouchInput::GetAxis("Mouse X") * kDegreesPerUnit,
+         TouchInput::GetAxis("Mouse Y") * kDegreesPerUnit);
 }
 
 }  // namespace game

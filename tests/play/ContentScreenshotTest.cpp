@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ContentScreenshot,
                          ::testing::Values(Page{"startup", nullptr}, Page{"main_menu", nullptr},
                                            Page{"main_menu", "OptionsButton"}, Page{"arrival", nullptr},
                                            Page{"coconut_beach", nullptr}, Page{"seal_shore", nullptr},
-                                           Page{"death", nullptr},
+                                           Page{"death", nullptr}, Page{"boss_arena", nullptr},
+                                           Page{"boss_defeat", nullptr},
                                            Page{"Home", nullptr}),
                          [](const auto& info) {
                              return std::string(info.param.scene) + (info.param.click ? std::string("_") + info.param.click : "");

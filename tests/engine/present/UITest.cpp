@@ -119,6 +119,22 @@ TEST_F(UI, SceneDataAndCopiesSetAControlQuietlyAndACopyRaisesItsOwnEvent) {
     EXPECT_EQ(g_heard, std::vector<std::string>{"volume 1.50"});
 }
 
+TEST_F(UI, ASlidersFillShowsWhereTheValueSitsAfterEveryAssignment) {
+    auto* slider = Control<Slider>("Health");
+    auto* fill = Control<Image>("HealthFill");
+    slider->fillImage = fill;
+    slider->maxValue = 100;
+    slider->value = 100;
+    EXPECT_FLOAT_EQ(fill->fillAmount, 1);
+    slider->value = 25;
+    EXPECT_FLOAT_EQ(fill->fillAmount, 0.25f);
+    slider->maxValue = 50;  // the ends move, the value stays: the next assignment catches up
+    slider->value = 25;
+    EXPECT_FLOAT_EQ(fill->fillAmount, 0.5f);
+    slider->value = -10;
+    EXPECT_FLOAT_EQ(fill->fillAmount, 0);
+}
+
 TEST_F(UI, DropdownShowsTheChosenEntry) {
     auto* dropdown = Control<Dropdown>("Resolution");
     dropdown->captionText = Control<Text>("Caption");
