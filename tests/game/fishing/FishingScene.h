@@ -119,6 +119,7 @@ protected:
     void Land(bool rare) {
         Hook();
         gf->generateRare = rare ? 100 : 0;
+        Frames(1);  // isRare follows the draw at the end of a frame
         gf->reelPercent = 100;
         Frames(1);
         Seconds(2.1);
