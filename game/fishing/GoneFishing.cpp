@@ -11,8 +11,15 @@
 
 namespace game {
 
-const GoneFishing::FishObjects GoneFishing::commonFish{&GoneFishing::level1Fish, &GoneFishing::level2Fish, &GoneFishing::level3Fish, &GoneFishing::level4Fish, &GoneFishing::level5Fish, &GoneFishing::level6Fish, &GoneFishing::level7Fish, &GoneFishing::level8Fish, &GoneFishing::level9Fish, &GoneFishing::level10Fish, &GoneFishing::level11Fish};
-const GoneFishing::FishObjects GoneFishing::rareFish{&GoneFishing::level1FishRare, &GoneFishing::level2FishRare, &GoneFishing::level3FishRare, &GoneFishing::level4FishRare, &GoneFishing::level5FishRare, &GoneFishing::level6FishRare, &GoneFishing::level7FishRare, &GoneFishing::level8FishRare, &GoneFishing::level9FishRare, &GoneFishing::level10FishRare, &GoneFishing::level11FishRare};
+const GoneFishing::FishObjects GoneFishing::commonFish{
+    &GoneFishing::level1Fish, &GoneFishing::level2Fish,  &GoneFishing::level3Fish, &GoneFishing::level4Fish,
+    &GoneFishing::level5Fish, &GoneFishing::level6Fish,  &GoneFishing::level7Fish, &GoneFishing::level8Fish,
+    &GoneFishing::level9Fish, &GoneFishing::level10Fish, &GoneFishing::level11Fish};
+const GoneFishing::FishObjects GoneFishing::rareFish{
+    &GoneFishing::level1FishRare,  &GoneFishing::level2FishRare, &GoneFishing::level3FishRare,
+    &GoneFishing::level4FishRare,  &GoneFishing::level5FishRare, &GoneFishing::level6FishRare,
+    &GoneFishing::level7FishRare,  &GoneFishing::level8FishRare, &GoneFishing::level9FishRare,
+    &GoneFishing::level10FishRare, &GoneFishing::level11FishRare};
 
 namespace {
 

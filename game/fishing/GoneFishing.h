@@ -45,8 +45,10 @@ public:
     ButtonRef continueButton;
     TextRef typeOfFishText;
     TextRef levelText;
-    GameObjectRef level1Fish, level2Fish, level3Fish, level4Fish, level5Fish, level6Fish, level7Fish, level8Fish, level9Fish, level10Fish, level11Fish;
-    GameObjectRef level1FishRare, level2FishRare, level3FishRare, level4FishRare, level5FishRare, level6FishRare, level7FishRare, level8FishRare, level9FishRare, level10FishRare, level11FishRare;
+    GameObjectRef level1Fish, level2Fish, level3Fish, level4Fish, level5Fish, level6Fish, level7Fish, level8Fish,
+        level9Fish, level10Fish, level11Fish;
+    GameObjectRef level1FishRare, level2FishRare, level3FishRare, level4FishRare, level5FishRare, level6FishRare,
+        level7FishRare, level8FishRare, level9FishRare, level10FishRare, level11FishRare;
     Ref<FishPause> fp;
     Ref<GameManager> gm;
 
