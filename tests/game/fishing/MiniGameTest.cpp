@@ -235,6 +235,24 @@ TEST_F(MiniGame, AStruggleForgivesAsManyPressesAsItsCap) {
     }
 }
 
+// In the space-sensitive mode holding "Space" through a struggle counts 10 a second.
+TEST_F(MiniGame, HoldingSpaceThroughAStruggleCountsByTime) {
+    gm->isSpaceSensitive = true;
+    Hook();
+    gf->tension = 101;
+    Frames(1);
+    ASSERT_TRUE(gf->isStruggling);
+    engine.feed.TouchButton("Space", true);
+    Seconds(0.5);
+    engine.feed.TouchButton("Space", false);
+    Frames(1);
+    EXPECT_NEAR(gf->marginOfError, 5, 0.2);
+    EXPECT_FALSE(gf->fishMissed);
+    engine.feed.TouchButton("Space", true);
+    Seconds(0.6);
+    EXPECT_TRUE(gf->fishMissed);
+}
+
 TEST_F(MiniGame, AStruggleHoldsTheDecayAndTheFloorThenGoesBackToReeling) {
     Hook();
     gf->reelPercent = 50;
@@ -320,6 +338,8 @@ TEST_F(MiniGame, ACatchRecordsItsFishAndShowsTheButtonTwoSecondsLater) {
         host->requests.clear();
         gf->CaughtTheFish();
         EXPECT_EQ(host->requests, std::vector<std::string>{"ShowAD_YS"});
+        EXPECT_TRUE(songs[2]->isPlaying());  // the catch song is left to end by itself
+        EXPECT_FALSE(songs[0]->isPlaying());
         EXPECT_FALSE(Shown(gf->caughtButton));
         EXPECT_FALSE((gf->*c.fish)->activeSelf());
         EXPECT_EQ(gf->typeOfFishText->text, "");
