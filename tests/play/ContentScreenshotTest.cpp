@@ -47,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ContentScreenshot,
                          ::testing::Values(Page{"startup", nullptr}, Page{"main_menu", nullptr},
                                            Page{"main_menu", "OptionsButton"}, Page{"arrival", nullptr},
                                            Page{"coconut_beach", nullptr},
+                                           Page{"food_menu", nullptr},
                                            Page{"Home", nullptr}),
                          [](const auto& info) {
                              return std::string(info.param.scene) + (info.param.click ? std::string("_") + info.param.click : "");
