@@ -22,8 +22,9 @@ void CutsceneManager::Update() {
 }
 
 void CutsceneManager::CheckMarker() {
-    if (index < 0 || index >= static_cast<int>(sentences.size())) return;
-    const std::string& line = sentences[static_cast<size_t>(index)];
+    const std::string* current = CurrentSentence();
+    if (!current) return;
+    const std::string& line = *current;
     // The plain load is asked again every frame until the scene changes; the delayed one once.
     if (line == plainLoadMarker) {
         SceneManager::LoadScene(sceneId);
@@ -37,31 +38,20 @@ void CutsceneManager::NextSentence() {
     // The last line stays the current one: further presses only clear the caption.
     if (index < static_cast<int>(sentences.size()) - 1) {
         index += 1;
-        SetCaption("");
+        SetText("");
         StartSequence(Type());
     } else {
-        SetCaption("");
+        SetText("");
     }
-}
-
-Sequence CutsceneManager::Type() {
-    if (index >= 0 && index < static_cast<int>(sentences.size())) SetCaption(sentences[static_cast<size_t>(index)]);
-    co_await NextFrame();
-}
-
-void CutsceneManager::SetCaption(const std::string& line) {
-    if (textDisplay) textDisplay->text = line;
 }
 
 REGISTER_COMPONENT(CutsceneManager, CutscenePlayer) {
     type.Field("fadeOutAnimController", &CutsceneManager::fadeOutAnimController)
         .Field("secondsToFadeOut", &CutsceneManager::secondsToFadeOut)
         .Field("myAnimationController", &CutsceneManager::myAnimationController)
-        .Field("counter", &CutsceneManager::counter)
-        .Field("textDisplay", &CutsceneManager::textDisplay)
-        .Field("sentences", &CutsceneManager::sentences)
-        .Field("index", &CutsceneManager::index)
-        .Field("oneTime", &CutsceneManager::oneTime)
+        .Field("counter", &CutsceneManager::counter);
+    RegisterSentenceDialogue(type);
+    type.Field("oneTime", &CutsceneManager::oneTime)
         .Method("NextSentence", &CutsceneManager::NextSentence);
 }
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/present/Text.h"
+#include "game/characters/SentenceDialogue.h"
 #include "game/flow/CutscenePlayer.h"
 
 namespace game {
 
-class CutsceneManager : public CutscenePlayer {
+class CutsceneManager : public CutscenePlayer, public SentenceDialogue {
 public:
     static inline const std::string plainLoadMarker = "  ";
     static inline const std::string delayedLoadMarker = "   ";
@@ -20,14 +20,11 @@ public:
     float secondsToFadeOut = 0;
     AnimatorRef myAnimationController;
     int counter = 0;
-    TextRef textDisplay;
-    std::vector<std::string> sentences;
-    int index = 0;
     bool oneTime = false;
 
+    // The caption's Type, not the component's type record.
+    using SentenceDialogue::Type;
     void NextSentence();
-    // Shows line `index` whole, then waits a frame.
-    Sequence Type();
 
 protected:
     void Start() override;
@@ -37,7 +34,6 @@ protected:
 
 private:
     void CheckMarker();
-    void SetCaption(const std::string& line);
 };
 
 }  // namespace game

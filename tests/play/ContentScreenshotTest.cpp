@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ContentScreenshot,
                                            Page{"main_menu", "OptionsButton"}, Page{"arrival", nullptr},
                                            Page{"coconut_beach", nullptr}, Page{"seal_shore", nullptr},
                                            Page{"death", nullptr}, Page{"boss_arena", nullptr},
-                                           Page{"boss_defeat", nullptr},
+                                           Page{"boss_defeat", nullptr}, Page{"food_menu", nullptr},
                                            Page{"Home", nullptr}),
                          [](const auto& info) {
                              return std::string(info.param.scene) + (info.param.click ? std::string("_") + info.param.click : "");
