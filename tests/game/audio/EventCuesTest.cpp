@@ -3,6 +3,7 @@
 #include "engine/present/Animator.h"
 #include "game/audio/AnimPlaySound.h"
 #include "game/audio/MusicOnCutscene.h"
+#include "game/audio/PlayClip.h"
 #include "game/audio/PlaySoundAnim.h"
 
 namespace audio_test {
@@ -30,6 +31,12 @@ TEST_F(AudioCues, AnimationEventTargetsPlayTheirSources) {
     ASSERT_TRUE(TypeRegistry::Call(*six, "StopAudio6", {}));
     EXPECT_FALSE(six->m_Audio6->isPlaying());
     EXPECT_TRUE(six->m_Audio5->isPlaying());
+
+    auto* clip = GameObject::Create("Clip")->AddComponent<PlayClip>();
+    clip->clip = {"cue", 1};
+    AudioLog::ClearHistory();
+    ASSERT_TRUE(TypeRegistry::Call(*clip, "EventHandlerMethod", {}));
+    EXPECT_TRUE(AudioLog::History().empty());
 }
 
 class CutsceneVoices : public AudioCues {

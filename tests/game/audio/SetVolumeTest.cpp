@@ -21,6 +21,13 @@ TEST_F(AudioCues, SetVolumeAppliesTheSavedDisplayWhenItsSceneStarts) {
         // Nothing picked yet: 0 x 0 is asked for, and the screen keeps the size it has.
         {"nothing picked", false, {0, 0, 0}, {startSize.width, startSize.height, 0}},
     };
+    // Without the game state (a menu opened on its own) the screen is left as it is.
+    Screen::fullScreen = true;
+    GameObject::Create("Alone")->AddComponent<SetVolume>();
+    Frames(1);
+    EXPECT_TRUE(Screen::fullScreen);
+    EXPECT_EQ(Screen::currentResolution, startSize);
+
     auto* gm = GameObject::Create("GameManager")->AddComponent<GameManager>();
     for (const Case& c : cases) {
         Screen::currentResolution = startSize;
