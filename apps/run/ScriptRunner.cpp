@@ -209,6 +209,10 @@ void ScriptRunner::Set(const ScriptCommand& c) {
 }
 
 void ScriptRunner::Dump(const std::string& object, const std::string& component) {
+    if (component == "RenderSettings") {
+        out_.Dump(ObjectFinder::PathOf(Target(object, nullptr)), component, StateDumper::RenderSettingsFields());
+        return;
+    }
     if (component == "GameObject" || component.empty()) {
         GameObject& o = Target(object, nullptr);
         out_.Dump(ObjectFinder::PathOf(o), "GameObject", StateDumper::ObjectFields(o));
@@ -226,6 +230,9 @@ void ScriptRunner::Expect(const ScriptCommand& c) {
     ordered_json fields;
     if (c.component == "GameObject") {
         fields = StateDumper::ObjectFields(Target(c.object, nullptr));
+    } else if (c.component == "RenderSettings") {
+        Target(c.object, nullptr);
+        fields = StateDumper::RenderSettingsFields();
     } else {
         const TypeInfo& type = Type(c.component);
         fields = StateDumper::Fields(ComponentOf(Target(c.object, &type), type));

@@ -7,6 +7,7 @@
 #include "ObjectFinder.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/present/RenderSettings.h"
 
 namespace runner {
 
@@ -113,6 +114,12 @@ ordered_json StateDumper::ObjectFields(const GameObject& o) {
                         {"activeInHierarchy", o.activeInHierarchy()},
                         {"position", Numbers(&position.x, 3)},
                         {"rotation", Euler(o.transform->rotation())}};
+}
+
+ordered_json StateDumper::RenderSettingsFields() {
+    return ordered_json{{"fog", RenderSettings::fog},
+                        {"fogColor", Numbers(&RenderSettings::fogColor.r, 4)},
+                        {"fogDensity", Number(RenderSettings::fogDensity)}};
 }
 
 }  // namespace runner

@@ -1,0 +1,7 @@
+#include "game/player/WaterTrigger.h"
+
+namespace game {
+
+REGISTER_COMPONENT(WaterTrigger, SurfaceTrigger) {}
+
+}  // namespace game
