@@ -34,12 +34,27 @@ void GameManager::DropCarriedItems() {
 
 void GameManager::DropCounters() { cocoNum = frondNum = sealNum = 0; }
 
+namespace {
+// The collection: every fish of the eleven stages, plain and rare.
+constexpr bool GameManager::* stages[] = {
+    &GameManager::stageOne,      &GameManager::stageTwo,       &GameManager::stageThree,
+    &GameManager::stageFour,     &GameManager::stageFive,      &GameManager::stageSix,
+    &GameManager::stageSeven,    &GameManager::stageEight,     &GameManager::stageNine,
+    &GameManager::stageTen,      &GameManager::stageEleven,    &GameManager::stageOneRare,
+    &GameManager::stageTwoRare,  &GameManager::stageThreeRare, &GameManager::stageFourRare,
+    &GameManager::stageFiveRare, &GameManager::stageSixRare,   &GameManager::stageSevenRare,
+    &GameManager::stageEightRare, &GameManager::stageNineRare, &GameManager::stageTenRare,
+    &GameManager::stageElevenRare};
+}  // namespace
+
 void GameManager::ClearStages() {
-    for (bool* stage : {&stageOne, &stageTwo, &stageThree, &stageFour, &stageFive, &stageSix, &stageSeven, &stageEight,
-                        &stageNine, &stageTen, &stageEleven, &stageOneRare, &stageTwoRare, &stageThreeRare,
-                        &stageFourRare, &stageFiveRare, &stageSixRare, &stageSevenRare, &stageEightRare,
-                        &stageNineRare, &stageTenRare, &stageElevenRare})
-        *stage = false;
+    for (bool GameManager::*stage : stages) this->*stage = false;
+}
+
+bool GameManager::AllStagesCaught() const {
+    for (bool GameManager::*stage : stages)
+        if (!(this->*stage)) return false;
+    return true;
 }
 
 void GameManager::ResetForNewGame() {

@@ -88,6 +88,9 @@ public:
     void ResetForContinueAfterDeath();
     void ResetForConch();
 
+    // The whole fish collection, the 22 stage flags, is complete.
+    bool AllStagesCaught() const;
+
 protected:
     void Awake() override;
     void Update() override;
