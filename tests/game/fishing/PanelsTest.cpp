@@ -130,7 +130,13 @@ TEST_P(EveryController, ShowsNoResultButtonAfterAPauseInTheReadyPhase) {
     EXPECT_FALSE(Shown(gf->continueButton)) << GetParam().name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Fishing, EveryController, ::testing::ValuesIn(controllers));
+INSTANTIATE_TEST_SUITE_P(Fishing, EveryController, ::testing::ValuesIn(controllers),
+                         [](const ::testing::TestParamInfo<Controller>& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name)
+                                 if (c == ' ') c = '_';
+                             return name;
+                         });
 
 TEST_F(Panels, EscapeDoesNothingWhileAPanelIsUp) {
     for (FishingPanel* panel : {static_cast<FishingPanel*>(fs), static_cast<FishingPanel*>(ip)}) {
