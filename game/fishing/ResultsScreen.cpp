@@ -14,20 +14,22 @@ void ResultsScreen::Start() {
 }
 
 void ResultsScreen::ContinueGame() {
-    if (gm) gm->hasLighter = gm->goodEnding = gm->hasCrank = gm->hasKey = gm->hasKnife = gm->hasDynamite = false;
+    if (gm) gm->ResetForFishingContinue();
     sceneId = SceneIndex::lighthouse;
     StartSequence(ChangeLevel());
 }
 
 void ResultsScreen::QuitToMenu() {
-    if (gm) {
-        gm->caughtFish = false;
-        gm->cocoNum = gm->frondNum = gm->sealNum = 0;
-        gm->hasCrank = gm->hasKey = gm->hasKnife = gm->hasDynamite = gm->hasLighter = gm->goodEnding = false;
-        gm->lastSavedAddress = SceneIndex::arrival;
-    }
+    if (gm) gm->ResetForFishingQuit();
+    quitting = true;
     sceneId = SceneIndex::startup;
     StartSequence(ChangeLevel());
+}
+
+// The results are a continue point of their own, so the game state's every-frame rule would put
+// the arrival back to this scene during the fade and the load; the quit holds it until the end.
+void ResultsScreen::LateUpdate() {
+    if (quitting && gm) gm->lastSavedAddress = SceneIndex::arrival;
 }
 
 Sequence ResultsScreen::ChangeLevel() {

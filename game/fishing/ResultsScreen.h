@@ -18,8 +18,10 @@ public:
 
 protected:
     void Start() override;
+    void LateUpdate() override;
 
 private:
+    bool quitting = false;
     Sequence ChangeLevel();
 };
 
