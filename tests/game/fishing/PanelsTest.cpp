@@ -197,4 +197,20 @@ TEST_F(Panels, ThePauseMenuHidesThePromptsAndOtherPagesCloseWithIt) {
     EXPECT_TRUE(fp->spacebar->activeSelf() && fp->spaceQte->activeSelf() && fp->fishCaughtText->activeSelf());
 }
 
+// The panels ask for an advert on each open and close; the pause menu never does.
+TEST_F(Panels, OnlyThePanelsAskForAnAdvert) {
+    host->requests.clear();
+    Escape();
+    fp->CollectionMenu();
+    fp->CloseCollectionMenu();
+    Escape();
+    EXPECT_TRUE(host->requests.empty());
+    for (FishingPanel* panel : {static_cast<FishingPanel*>(fs), static_cast<FishingPanel*>(ip)}) {
+        host->requests.clear();
+        panel->Pause();
+        panel->Resume();
+        EXPECT_EQ(host->requests, (std::vector<std::string>{"ShowAD_YS", "ShowAD_YS"}));
+    }
+}
+
 }  // namespace fishing_test
