@@ -6,6 +6,8 @@
 #include "engine/input/Input.h"
 #include "engine/present/EventSystem.h"
 #include "engine/runtime/Time.h"
+#include "game/fishing/FishingStop.h"
+#include "game/fishing/FishingTutorial.h"
 #include "game/flow/Shown.h"
 #include "game/host/ADSS.h"
 
@@ -109,7 +111,14 @@ void GoneFishing::Update() {
     isRare = generateRare > rareCap;
 }
 
-bool GoneFishing::Running() const { return !(fp && fp->GameIsPaused); }
+bool GoneFishing::Running() const {
+    return !(fp && fp->GameIsPaused) && !(ip && ip->GameIsPaused) && !(fs && fs->GameIsPaused);
+}
+
+void GoneFishing::ShowResultButtons(bool shown) {
+    if (contUp) SetShown(caughtButton, shown);
+    if (buttUp) SetShown(continueButton, shown);
+}
 
 void GoneFishing::Reel(bool pressed, bool held) {
     const float dt = Time::deltaTime;
@@ -412,6 +421,8 @@ REGISTER_COMPONENT(GoneFishing, Behaviour) {
         type.Field(level.c_str(), GoneFishing::commonFish[i]).Field((level + "Rare").c_str(), GoneFishing::rareFish[i]);
     }
     type.Field("fp", &GoneFishing::fp)
+        .Field("ip", &GoneFishing::ip)
+        .Field("fs", &GoneFishing::fs)
         .Field("gm", &GoneFishing::gm)
         .Field("tensionCap", &GoneFishing::tensionCap)
         .Field("deadZoneTimeCap", &GoneFishing::deadZoneTimeCap)

@@ -22,6 +22,9 @@
 namespace game {
 using namespace engine;
 
+class FishingTutorial;
+class FishingStop;
+
 class GoneFishing : public Behaviour {
 public:
     ImageRef reelUp;
@@ -50,6 +53,8 @@ public:
     GameObjectRef level1FishRare, level2FishRare, level3FishRare, level4FishRare, level5FishRare, level6FishRare,
         level7FishRare, level8FishRare, level9FishRare, level10FishRare, level11FishRare;
     Ref<FishPause> fp;
+    Ref<FishingTutorial> ip;
+    Ref<FishingStop> fs;
     Ref<GameManager> gm;
 
     float tensionCap = 100;
@@ -94,6 +99,8 @@ public:
     void AdvanceToNext();
     void ChangeLevel();
     void FishOn();
+    // A pause controller hides the result button that is up and brings it back on resume.
+    void ShowResultButtons(bool shown);
     void decreaseReelPercent();
     void increaseDeadZone();
 
