@@ -47,7 +47,7 @@ void BossPause::Resume() {
     Cursor::visible = false;
     AudioListener::pause = false;
     Show(objectiveText);
-    for (const GameObjectRef* page : {&pauseMenuUI, &optionsMenuUI, &controlsUI, &mainMenuUI, &quitMenuUI}) Hide(*page);
+    HideAll({pauseMenuUI, optionsMenuUI, controlsUI, mainMenuUI, quitMenuUI});
     Show(crosshair);
     Time::timeScale = 1;
     if (dialogueText) dialogueText->enabled = true;
@@ -57,8 +57,7 @@ void BossPause::Resume() {
 
 void BossPause::TurnPage(bool showCursor, const GameObjectRef& hide, const GameObjectRef& show) {
     if (showCursor) Cursor::visible = true;
-    Hide(hide);
-    Show(show);
+    game::TurnPage(hide, show);
 }
 
 void BossPause::MainMenu() { TurnPage(true, pauseMenuUI, mainMenuUI); }

@@ -53,7 +53,7 @@ void FishPause::Pause() {
     Hide(stopButton);
     Show(pauseMenuUI);
     Show(pauseBG);
-    for (const GameObjectRef* prompt : {&fishCaughtText, &spacebar, &spaceQte}) Hide(*prompt);
+    HideAll({fishCaughtText, spacebar, spaceQte});
     Time::timeScale = 0;
     GameIsPaused = true;
     Cursor::visible = true;
@@ -66,10 +66,8 @@ void FishPause::Resume() {
     AudioListener::pause = false;
     Show(infoButton);
     Show(stopButton);
-    for (const GameObjectRef* page :
-         {&pauseMenuUI, &optionsMenuUI, &collectionUI, &returnMenuUI, &mainMenuUI, &quitMenuUI, &pauseBG})
-        Hide(*page);
-    for (const GameObjectRef* prompt : {&fishCaughtText, &spacebar, &spaceQte}) Show(*prompt);
+    HideAll({pauseMenuUI, optionsMenuUI, collectionUI, returnMenuUI, mainMenuUI, quitMenuUI, pauseBG});
+    ShowAll({fishCaughtText, spacebar, spaceQte});
     Time::timeScale = 1;
     GameIsPaused = false;
     Cursor::lockState = CursorLockMode::None;
@@ -87,11 +85,6 @@ void FishPause::CollectionMenu() { TurnPage(pauseMenuUI, collectionUI); }
 void FishPause::CloseCollectionMenu() { TurnPage(collectionUI, pauseMenuUI); }
 void FishPause::OptionsMenu() { TurnPage(pauseMenuUI, optionsMenuUI); }
 void FishPause::CloseOptionsMenu() { TurnPage(optionsMenuUI, pauseMenuUI); }
-
-void FishPause::TurnPage(const GameObjectRef& hide, const GameObjectRef& show) {
-    Hide(hide);
-    Show(show);
-}
 
 // Leaving the scene: the next one must not start frozen or silent.
 void FishPause::LoadLevel() {

@@ -59,9 +59,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-
-private:
-    void TurnPage(const GameObjectRef& hide, const GameObjectRef& show);
 };
 
 }  // namespace game

@@ -7,7 +7,7 @@ namespace game {
 // The lighter icon keeps what the scene gave it.
 void InventoryCaveSlots::Start() {
     gm = GameManager::gameManagerInstance;
-    for (const GameObjectRef* icon : {&crankObj, &keyObj, &bladeObj, &dynamiteObj}) Hide(*icon);
+    HideAll({crankObj, keyObj, bladeObj, dynamiteObj});
 }
 
 void InventoryCaveSlots::Update() {

@@ -58,21 +58,20 @@ void PauseGame::Resume() {
     Cursor::visible = false;
     AudioListener::pause = false;
     SetHud(true);
-    for (const GameObjectRef* page : {&pauseMenuUI, &optionsMenuUI, &controlsUI, &mainMenuUI, &quitMenuUI}) Hide(*page);
+    HideAll({pauseMenuUI, optionsMenuUI, controlsUI, mainMenuUI, quitMenuUI});
     Show(crosshair);
     Time::timeScale = 1;
     GameIsPaused = false;
 }
 
 void PauseGame::SetHud(bool shown) {
-    for (const GameObjectRef* line : {&playerText, &objectiveText, &interactText}) shown ? Show(*line) : Hide(*line);
+    shown ? ShowAll({playerText, objectiveText, interactText}) : HideAll({playerText, objectiveText, interactText});
 }
 
 void PauseGame::TurnPage(bool showCursor, const GameObjectRef& hide, const GameObjectRef& show) {
     RequestAdvert();
     if (showCursor) Cursor::visible = true;
-    Hide(hide);
-    Show(show);
+    game::TurnPage(hide, show);
 }
 
 void PauseGame::MainMenu() { TurnPage(true, pauseMenuUI, mainMenuUI); }
