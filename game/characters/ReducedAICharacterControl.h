@@ -25,7 +25,8 @@ public:
     Ref<BodyMover> character;
 
     void SetTarget(Transform* newTarget) { target = newTarget; }
-    // Scene wiring names the new target by its object's name; an empty name leaves it standing.
+    // Scene wiring names the new target by its object's name; a name that finds no active object
+    // clears it, and the agent keeps its last destination.
     void SetTarget(const std::string& objectName);
     Sequence FOVRoutine();
     void FieldOfViewCheck();
