@@ -214,6 +214,64 @@ TEST(ContentGraph, EverySceneIsReachedFromTheFirstThroughItsExits) {
     EXPECT_TRUE(missing.empty()) << "scenes a player cannot reach from scene 0:" << Listed(missing);
 }
 
+// The build plan's "leads to": the scenes each scene must open onto (it may open more, such as
+// the main menu from a pause page).
+const std::pair<const char*, std::vector<const char*>> kLeadsTo[] = {
+    {"startup", {"menu_check"}},
+    {"menu_check", {"main_menu", "main_menu_night"}},
+    {"main_menu", {"arrival"}},
+    {"arrival", {"coconut_beach", "fish_ending"}},
+    {"coconut_beach", {"raft_cutscene", "fishing"}},
+    {"raft_cutscene", {"jungle_path"}},
+    {"jungle_path", {"road_cutscene"}},
+    {"road_cutscene", {"mannys"}},
+    {"mannys", {"food_menu"}},
+    {"food_menu", {"burger", "nuggies"}},
+    {"burger", {"night_street"}},
+    {"nuggies", {"night_street"}},
+    {"night_street", {"frond_jungle"}},
+    {"frond_jungle", {"frond_cutscene"}},
+    {"frond_cutscene", {"playplace"}},
+    {"playplace", {"shore_card"}},
+    {"shore_card", {"shore_path"}},
+    {"shore_path", {"seal_shore"}},
+    {"seal_shore", {"seal_cutscene", "death"}},
+    {"death", {"seal_shore", "main_menu"}},
+    {"seal_cutscene", {"tournament_results"}},
+    {"tournament_results", {"lighthouse", "startup"}},
+    {"lighthouse", {"cave"}},
+    {"cave", {"bad_ending", "good_ending"}},
+    {"bad_ending", {"bad_credits_cutscene"}},
+    {"good_ending", {"tyler_escape"}},
+    {"boss_intro", {"boss_arena"}},
+    {"boss_arena", {"boss_defeat", "boss_victory"}},
+    {"tyler_escape", {"caught_card", "escape_end"}},
+    {"caught_card", {"tyler_escape"}},
+    {"escape_end", {"boss_intro"}},
+    {"boss_defeat", {"boss_arena", "main_menu"}},
+    {"boss_victory", {"credits_good"}},
+    {"fishing", {"coconut_beach"}},
+    {"credits_good", {"menu_check"}},
+    {"bad_credits_cutscene", {"credits_bad"}},
+    {"fish_ending", {"credits_bad"}},
+    {"credits_bad", {"menu_check"}},
+    {"main_menu_night", {"arrival"}},
+    {"Home", {"1"}},
+    {"1", {"startup"}},
+};
+
+TEST(ContentGraph, EachSceneOpensOntoTheScenesItLeadsTo) {
+    Graph g = ReadGame();
+    std::vector<std::string> wrong;
+    for (const auto& [from, leads] : kLeadsTo) {
+        const int at = g.IndexOf(from);
+        ASSERT_GE(at, 0) << from;
+        for (const char* to : leads)
+            if (!g.exits[static_cast<size_t>(at)].count(g.IndexOf(to))) wrong.push_back(std::string(from) + " does not lead to " + to);
+    }
+    EXPECT_TRUE(wrong.empty()) << "exits missing from the build plan:" << Listed(wrong);
+}
+
 TEST(ContentGraph, EveryRegisteredGameComponentIsPlacedInSomeScene) {
     Graph g = ReadGame();
     const std::set<std::string> components = GameComponents();
