@@ -108,6 +108,7 @@ void Frontend::Draw() {
     world_.Paint(WorldView::Gather(engine_, {static_cast<float>(w), static_cast<float>(h)}), w, h);
     ui_ = UiScene::Gather(engine_, {static_cast<float>(w), static_cast<float>(h)});
     touch_.Layout(w, h);
+    input_.SetScreen(w, h);
     uiPainter_.Paint(ui_, pointer_, showTouch_ ? &touch_ : nullptr, w, h);
     text_.EndFrame();
 }

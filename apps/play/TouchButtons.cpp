@@ -24,6 +24,10 @@ bool TouchButtons::PointerDown(const engine::Vector2& at) {
     return false;
 }
 
+bool TouchButtons::Covers(const engine::Vector2& at) const {
+    return std::any_of(buttons_.begin(), buttons_.end(), [&](const Button& b) { return b.rect.Contains(at); });
+}
+
 void TouchButtons::PointerUp() {
     for (Button& b : buttons_) Change(b, Pointer, false);
 }

@@ -26,6 +26,8 @@ public:
     // A pointer press on a button holds it; false when the press is not on one.
     bool PointerDown(const engine::Vector2& at);
     void PointerUp();
+    // Whether a point lies on a button.
+    bool Covers(const engine::Vector2& at) const;
     void Set(const std::string& name, Source source, bool held);
     const std::array<Button, 3>& buttons() const { return buttons_; }
 
