@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/runtime/Time.h"
+#include "game/player/FirstPersonController.h"
+
 namespace play {
 
 void TouchButtons::Layout(int width, int height) {
@@ -15,7 +18,20 @@ void TouchButtons::Layout(int width, int height) {
     }
 }
 
+bool TouchButtons::Wanted(engine::Engine& engine) {
+    if (engine.loadPending() || engine::Time::timeScale == 0) return false;
+    for (auto* fpc : engine::FindObjectsOfType<game::FirstPersonController>())
+        if (fpc->isActiveAndEnabled()) return true;
+    return false;
+}
+
+void TouchButtons::SetShown(bool shown) {
+    if (shown_ && !shown) PointerUp();
+    shown_ = shown;
+}
+
 bool TouchButtons::PointerDown(const engine::Vector2& at) {
+    if (!shown_) return false;
     for (Button& b : buttons_)
         if (b.rect.Contains(at)) {
             Change(b, Pointer, true);
@@ -25,7 +41,7 @@ bool TouchButtons::PointerDown(const engine::Vector2& at) {
 }
 
 bool TouchButtons::Covers(const engine::Vector2& at) const {
-    return std::any_of(buttons_.begin(), buttons_.end(), [&](const Button& b) { return b.rect.Contains(at); });
+    return shown_ && std::any_of(buttons_.begin(), buttons_.end(), [&](const Button& b) { return b.rect.Contains(at); });
 }
 
 void TouchButtons::PointerUp() {
