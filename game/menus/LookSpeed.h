@@ -4,6 +4,7 @@
 // stay as the controllers set them; this scales the motion in the input layer. The choice is
 // kept in the settings store under "Look_Speed" (percent) and applied when any options page
 // wakes, so every level with a pause menu plays at the player's speed.
+#include "engine/core/GameObject.h"
 #include "engine/present/Slider.h"
 
 namespace game {

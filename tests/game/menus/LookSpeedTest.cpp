@@ -24,13 +24,15 @@ protected:
     }
     ~LookSpeedPage() override { std::filesystem::remove_all(dataDir); }
 
-    // An options page with its slider, bound as the page binds it; it wakes in the next frame.
+    // An options page with its slider, bound as the page binds it, then shown.
     Slider* Page() {
         GameObject* o = GameObject::Create("LookSpeedSlider");
+        o->SetActive(false);
         auto* slider = o->AddComponent<Slider>();
         auto* speed = o->AddComponent<LookSpeed>();
         speed->lookSlider = slider;
         slider->onValueChanged.AddListener([speed](const Argument& v) { speed->SetLookSpeed(std::get<float>(v)); });
+        o->SetActive(true);
         engine.Tick(1.0 / 60);
         return slider;
     }
