@@ -12,6 +12,8 @@
 #include "StartScene.h"
 #include "TempPath.h"
 #include "apps/play/PngWriter.h"
+#include "apps/play/TouchButtons.h"
+#include "apps/play/UiScene.h"
 #include "engine/data/BuildListFile.h"
 #include "engine/data/JsonSceneSource.h"
 
@@ -120,6 +122,81 @@ TEST_P(PlaceScreenshot, ShowsWhatThePlaceIsAbout) {
     std::string error;
     ASSERT_TRUE(play::PngWriter::Write((dir / (std::string(place.name) + ".png")).string(), picture.width, picture.height, picture.rgb, error)) << error;
     place.check(picture);
+}
+
+}  // namespace
+}  // namespace play_test
+
+namespace play_test {
+namespace {
+
+// The game on a phone-sized window: 640 x 360.
+class SmallScreen : public ::testing::Test, public FrontendFixture {
+protected:
+    static constexpr int SW = 640, SH = 360;
+    void Start(const char* scene) {
+        auto data = TempPath(std::string("small_screen_") + scene);
+        std::filesystem::create_directories(data);
+        setenv("XDG_DATA_HOME", data.c_str(), 1);
+        engine.buildList = BuildListFile::Read(GAME_CONTENT);
+        engine.SetSceneSource(std::make_unique<JsonSceneSource>(GAME_CONTENT));
+        Open(false, SW, SH);
+        std::string why;
+        const int index = runner::StartScene::Resolve(engine.buildList, scene, why);
+        ASSERT_GE(index, 0) << why;
+        ASSERT_TRUE(runner::StartScene::Open(engine, index, why)) << why;
+    }
+    // Rows of the rectangle that carry a light text's ink: pixels much brighter than its commonest
+    // colour (the face under the label; the text's dark rim does not count).
+    int InkRows(const ScreenRect& r) const {
+        const int x = std::max(0, int(r.x)), y = std::max(0, int(r.y));
+        const int w = std::min(SW, int(r.x + r.width)) - x, h = std::min(SH, int(r.y + r.height)) - y;
+        const Rgb face = picture.Commonest(x, y, w, h);
+        int rows = 0;
+        for (int j = y; j < y + h; ++j) {
+            bool ink = false;
+            for (int i = x; i < x + w && !ink; ++i) ink = Brightness(picture.At(i, j)) > Brightness(face) + 240;
+            rows += ink;
+        }
+        return rows;
+    }
+};
+
+// Every label of the main menu stands at least 7 pixel rows tall (a capital of a 13-pixel font),
+// a size one can read.
+TEST_F(SmallScreen, MenuLabelsStayLegible) {
+    Start("main_menu");
+    Frames(10);
+    int labels = 0;
+    for (const play::UiElement& e : frontend->ui().elements())
+        if (e.text && !e.text->text.empty() && e.parent >= 0 && frontend->ui().elements()[e.parent].selectable) {
+            ++labels;
+            EXPECT_GE(InkRows(e.rect), 7) << e.object->name << " \"" << e.text->text << "\"";
+        }
+    EXPECT_GE(labels, 5);
+}
+
+// The skip indicator of a level keeps clear of the on-screen buttons that walking shows.
+TEST_F(SmallScreen, TheSkipIndicatorIsNotCrossedByATouchButton) {
+    Start("arrival");
+    Frames(2);
+    SDL_Event escape{};  // held, the indicator shows
+    escape.type = SDL_KEYDOWN;
+    escape.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    Push(escape);
+    Frames(3);
+    play::TouchButtons buttons(engine.feed);
+    for (auto [w, h] : {std::pair{SW, SH}, {1280, 720}, {1920, 1080}, {2400, 1080}}) {
+        const play::UiScene ui = play::UiScene::Gather(engine, {float(w), float(h)});
+        buttons.Layout(w, h);
+        const auto skip = std::find_if(ui.elements().begin(), ui.elements().end(), [](const auto& e) { return e.object->name == "SkipUI"; });
+        ASSERT_NE(skip, ui.elements().end());
+        for (const auto& b : buttons.buttons()) {
+            const bool apart = skip->rect.x + skip->rect.width + 48 <= b.rect.x || b.rect.x + b.rect.width <= skip->rect.x ||
+                               skip->rect.y >= b.rect.y + b.rect.height || b.rect.y >= skip->rect.y + skip->rect.height;
+            EXPECT_TRUE(apart) << b.name << " at " << w << "x" << h;
+        }
+    }
 }
 
 }  // namespace
