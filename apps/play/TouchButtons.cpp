@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/runtime/Time.h"
+#include "game/fishing/GoneFishing.h"
 #include "game/player/FirstPersonController.h"
 
 namespace play {
@@ -22,6 +23,9 @@ bool TouchButtons::Wanted(engine::Engine& engine) {
     if (engine.loadPending() || engine::Time::timeScale == 0) return false;
     for (auto* fpc : engine::FindObjectsOfType<game::FirstPersonController>())
         if (fpc->isActiveAndEnabled()) return true;
+    // The fishing game is played with "Space": a phone has no other way to cast and reel.
+    for (auto* fishing : engine::FindObjectsOfType<game::GoneFishing>())
+        if (fishing->isActiveAndEnabled()) return true;
     return false;
 }
 

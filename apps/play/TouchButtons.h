@@ -24,8 +24,8 @@ public:
     explicit TouchButtons(engine::InputFeed& feed) : feed_(feed) {}
 
     // Whether the open scene wants the buttons: a walking player rig (an enabled first-person
-    // controller on an active object) while the game runs; not in menus, cutscenes, title
-    // cards, a pause or a load.
+    // controller on an active object) or the fishing game, while the game runs; not in menus,
+    // cutscenes, title cards, a pause or a load.
     static bool Wanted(engine::Engine& engine);
     // Hiding lets go of what the pointer held, so no press outlives its button.
     void SetShown(bool shown);

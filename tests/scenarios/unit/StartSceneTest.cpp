@@ -39,3 +39,19 @@ TEST(StartScene, ResolvesNamesAndIndicesAndRefusesWhatCouldBeEither) {
 }
 
 }  // namespace
+
+namespace {
+
+// A scene after 0 cannot start without the start-up scene, and says so; scene 0 itself is not
+// needed to refuse or to start it.
+TEST(StartScene, SaysWhyALevelCannotStartWithoutTheStartUpScene) {
+    engine::Engine engine;
+    engine.buildList = {{{"startup", ""}, {"level", ""}}};
+    std::string why;
+    EXPECT_FALSE(runner::StartScene::Open(engine, 1, why));
+    EXPECT_NE(why.find("cannot start at scene 1: the start-up scene (index 0), which brings up the game state"),
+              std::string::npos)
+        << why;
+}
+
+}  // namespace
