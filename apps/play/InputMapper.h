@@ -11,9 +11,8 @@
 
 #include <set>
 
-#include "engine/core/Math.h"
-
 #include "apps/play/TouchButtons.h"
+#include "engine/core/Math.h"
 #include "engine/input/Input.h"
 
 namespace play {
@@ -47,8 +46,8 @@ private:
     float dx_ = 0, dy_ = 0;
     float horizontal_ = 0, vertical_ = 0;
     int width_ = 1280, height_ = 720;
-    SDL_FingerID lookFinger_ = -1;  // the finger that drags the look, or -1
-    bool looking_ = false;
+    bool looking_ = false;        // a finger drags the look
+    SDL_FingerID lookFinger_ = 0;  // which one, while looking_
 };
 
 }  // namespace play

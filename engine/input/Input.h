@@ -6,11 +6,11 @@
 //   VirtualInput named virtual axes that fall back to the engine's own axes
 // Front-ends and the runner feed events into an InputFeed; the engine turns them into this
 // frame's state at the start of the frame, so "went down" and "went up" hold for one frame.
-// Pointer motion (a mouse, or a look drag on a touch screen) drives the look axes of every layer,
-// so that a pixel turns the view alike wherever the game reads it: the engine's axes count 0.1
-// a pixel and the touch layer's 2 a pixel, which the walking look (0.05 degrees a unit) and the
-// boss fight's (a degree a unit) both turn into 0.2 degrees at their sensitivity of 2. The
-// player's look speed scales the motion before either reads it.
+// Pointer motion (a mouse, or a look drag on a touch screen) drives the look axes of every layer:
+// the engine's axes count 0.1 a pixel, the touch layer's 2 a pixel (a touch pad reports its drag
+// twenty times finer), so a look that turns 0.05 degrees a touch unit and one that turns a degree
+// an engine unit turn a pixel alike. The player's look speed scales the motion before either
+// layer reads it.
 #include <map>
 #include <set>
 #include <string>
