@@ -20,9 +20,10 @@ T Number(const std::string& option, const std::string& text) {
 }  // namespace
 
 const char* RunOptions::Usage() {
-    return "usage: run [--content DIR] [--start INDEX|NAME] [--script FILE] [--frames N | --seconds S]\n"
+    return "usage: run [--content DIR] [--start SCENE] [--script FILE] [--frames N | --seconds S]\n"
            "           [--dt SECONDS] [--seed N] [--load-frames N] [--dump OBJECT[:Component]]... [--quiet]\n"
-           "       run --list [--content DIR] [--start INDEX|NAME]\n";
+           "       run --list [--content DIR] [--start SCENE]\n"
+           "  SCENE is a name or a build index; name:X or index:N where both could be meant\n";
 }
 
 RunOptions RunOptions::Parse(const std::vector<std::string>& args) {

@@ -1,8 +1,8 @@
 #pragma once
 // The runner's command line:
-//   run [--content DIR] [--start INDEX|NAME] [--script FILE] [--frames N | --seconds S] [--dt SECONDS]
+//   run [--content DIR] [--start SCENE] [--script FILE] [--frames N | --seconds S] [--dt SECONDS]
 //       [--seed N] [--load-frames N] [--dump OBJECT[:Component]]... [--quiet]
-//   run --list [--content DIR] [--start INDEX|NAME]
+//   run --list [--content DIR] [--start SCENE]
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -7,6 +7,7 @@
 #include "RunOptions.h"
 #include "ScriptParser.h"
 #include "ScriptRunner.h"
+#include "StartScene.h"
 #include "engine/core/Log.h"
 #include "engine/present/AudioLog.h"
 #include "engine/core/Random.h"
@@ -82,9 +83,10 @@ int Runner::Main(const std::vector<std::string>& args, std::ostream& out, std::o
     source->onRefused = [&](const std::string& message) { refusals.push_back(message); };
     engine.SetSceneSource(std::move(source));
 
-    const int start = ScriptRunner::SceneIndex(engine.buildList, options.start);
+    std::string why;
+    const int start = StartScene::Resolve(engine.buildList, options.start, why);
     if (start < 0) {
-        err << "run: the build list has no scene \"" << options.start << "\"\n";
+        err << "run: --start " << options.start << ": " << why << "\n";
         return kUsageOrContent;
     }
 
@@ -107,7 +109,7 @@ int Runner::Main(const std::vector<std::string>& args, std::ostream& out, std::o
     } guard{sink, audioSink};
 
     std::string error;
-    if (!engine.LoadFirstScene(start, &error)) {
+    if (!StartScene::Open(engine, start, error)) {
         err << error << "\n";
         return kUsageOrContent;
     }
