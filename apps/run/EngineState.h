@@ -1,6 +1,7 @@
 #pragma once
-// State the engine keeps for the whole game, read as a pseudo-component of any object (the name
-// wins over a component of that name, so AudioListener reads the listener's pause and volume):
+// State the engine keeps for the whole game, read as a pseudo-component of any object or of "*"
+// (the name wins over a component of that name, so AudioListener reads the listener's pause and
+// volume):
 //   RenderSettings   fog, fogColor, fogDensity
 //   Time             timeScale, time, unscaledTime, deltaTime, frameCount
 //   AudioListener    pause, volume

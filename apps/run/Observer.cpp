@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/present/AudioLog.h"
+#include "engine/present/AudioSource.h"
 #include "engine/store/SettingsStore.h"
 
 namespace runner {
@@ -26,6 +27,13 @@ bool KindMatches(AudioEventKind kind, const std::string& wanted) {
     // A player hears a one-shot as the sound playing.
     if (wanted == "play") return kind == AudioEventKind::Play || kind == AudioEventKind::PlayOneShot;
     return wanted == AudioEventName(kind);
+}
+
+// By name, or by path while the source is there ("Canvas/PauseSound").
+bool SourceIs(const AudioEvent& e, const std::string& object) {
+    if (object == "*" || e.object == object) return true;
+    const AudioSource* source = e.source.Get();
+    return source && object.find('/') != std::string::npos && ObjectFinder::PathOf(*source->gameObject) == object;
 }
 
 ScriptHost& HostOf(ScriptHost* host) {
@@ -52,7 +60,7 @@ void Observer::ExpectAudio(const ScriptCommand& c) const {
     ordered_json heard = ordered_json::array();
     for (size_t i = std::min(audioMark_, history.size()); i < history.size(); ++i) {
         const AudioEvent& e = history[i];
-        if (c.object != "*" && e.object != c.object) continue;
+        if (!SourceIs(e, c.object)) continue;
         if (KindMatches(e.kind, c.op) && (c.value.empty() || e.clip == c.value)) return;
         heard.push_back(e.ToString());
     }

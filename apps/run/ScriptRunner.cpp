@@ -227,7 +227,7 @@ void ScriptRunner::Set(const ScriptCommand& c) {
 
 void ScriptRunner::Dump(const std::string& object, const std::string& component) {
     if (auto state = EngineState::Fields(component)) {
-        out_.Dump(ObjectFinder::PathOf(Target(object, nullptr)), component, std::move(*state));
+        out_.Dump(object == "*" ? object : ObjectFinder::PathOf(Target(object, nullptr)), component, std::move(*state));
         return;
     }
     if (component == "GameObject" || component.empty()) {
@@ -248,7 +248,7 @@ ordered_json ScriptRunner::Read(const ScriptCommand& c) const {
     if (c.component == "GameObject") {
         fields = StateDumper::ObjectFields(Target(c.object, nullptr));
     } else if (auto state = EngineState::Fields(c.component)) {
-        Target(c.object, nullptr);
+        if (c.object != "*") Target(c.object, nullptr);
         fields = std::move(*state);
     } else {
         const TypeInfo& type = Type(c.component);
