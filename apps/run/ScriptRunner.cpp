@@ -25,10 +25,7 @@ using Kind = ScriptCommand::Kind;
 namespace {
 
 // Why a command could not do what it says, with the value it saw when it has one.
-struct Failure {
-    std::string message;
-    std::optional<ordered_json> actual;
-};
+using Failure = CheckFailed;
 
 [[noreturn]] void Fail(std::string message) { throw Failure{std::move(message), std::nullopt}; }
 
@@ -75,8 +72,6 @@ void ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
         try {
             Execute(c);
         } catch (const Failure& f) {
-            Report(c, f.message, f.actual ? &*f.actual : nullptr);
-        } catch (const CheckFailed& f) {
             Report(c, f.message, f.actual ? &*f.actual : nullptr);
         }
     }
@@ -266,14 +261,12 @@ void ScriptRunner::Expect(const ScriptCommand& c) { observer_.Compare(Read(c), c
 void ScriptRunner::WaitUntil(const ScriptCommand& c) {
     const long limit = c.frames >= 0 ? c.frames : static_cast<long>(std::ceil(c.seconds / dt_ - 1e-9));
     for (long waited = 0;; ++waited) {
-        std::optional<CheckFailed> last;
+        std::optional<Failure> last;
         try {
             observer_.Compare(Read(c), c.op, c.value);
             return;
-        } catch (const CheckFailed& f) {
-            last = f;
         } catch (const Failure& f) {
-            last = CheckFailed{f.message, f.actual};
+            last = f;
         }
         if (waited >= limit || Quitting()) {
             last->message = "still " + last->message + " after " + std::to_string(waited) + " frames";
