@@ -1,7 +1,7 @@
 #pragma once
 // The headless runner: loads the build list from the content folder, starts at a scene, plays an
-// input script and prints what happens as JSON lines (see EventWriter). Runs in the current
-// working directory, so the game's save and settings files resolve there as the game's code says.
+// input script and prints what happens as JSON lines (see EventWriter). The game's save and
+// settings files live in the player's data folder (engine::DataFolder), as in the game.
 #include <ostream>
 #include <string>
 #include <vector>

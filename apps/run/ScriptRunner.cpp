@@ -2,11 +2,14 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 #include <optional>
 
 #include "EventWriter.h"
 #include "Expectation.h"
 #include "FieldWriter.h"
+#include "NumberText.h"
 #include "ObjectFinder.h"
 #include "StateDumper.h"
 #include "engine/present/EventSystem.h"
@@ -48,9 +51,13 @@ Argument ParseArgument(const MethodInfo& method, const std::string& text) {
             return v;
         }
         case ArgumentKind::Float: {
-            float v = 0;
-            if (!ParseNumber(text, v)) Fail(call + "a number, not \"" + text + "\"");
-            return v;
+            double v = 0;
+            try {
+                v = NumberText::InRange(text, -std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), "a float");
+            } catch (const std::invalid_argument& e) {
+                Fail(call + "a number: " + e.what());
+            }
+            return static_cast<float>(v);
         }
         case ArgumentKind::Bool:
             if (text != "true" && text != "false") Fail(call + "true or false, not \"" + text + "\"");

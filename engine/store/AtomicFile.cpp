@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace engine {
 
@@ -39,17 +41,25 @@ void SyncFolder(const std::filesystem::path& target) {
     ::close(fd);
 }
 
-}  // namespace
-
-std::filesystem::path AtomicFile::TemporaryPath(const std::filesystem::path& target) {
-    std::filesystem::path temporary = target;
-    temporary += ".tmp";
-    return temporary;
+// A name of its own for every write, created exclusively: two writers into one folder (two
+// processes, or two saves at once) never write into each other's temporary file.
+int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
+    static std::atomic<unsigned> writes{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = target;
+        temporary += "." + std::to_string(::getpid()) + "-" + std::to_string(writes++) + ".tmp";
+        int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
+}  // namespace
+
 bool AtomicFile::Write(const std::filesystem::path& target, std::span<const uint8_t> bytes, std::string* error) {
-    const std::filesystem::path temporary = TemporaryPath(target);
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::filesystem::path temporary;
+    int fd = CreateTemporary(target, temporary);
     if (fd < 0) return Fail(error, "cannot create", temporary, errno);
 
     const char* failed = nullptr;
