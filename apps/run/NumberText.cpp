@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 
@@ -23,6 +24,13 @@ double NumberText::Finite(const std::string& text, const std::string& what) {
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
         throw std::invalid_argument(what.empty() ? "\"" + text + "\" is not a number" : what + " expects a number, not \"" + text + "\"");
     return v;
+}
+
+float NumberText::Float(const std::string& text, const std::string& what) {
+    const double v = Finite(text, what);
+    if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
+        throw std::invalid_argument((what.empty() ? "\"" + text + "\"" : what + " " + text) + " is past the range of a float (3.4e38 either way)");
+    return static_cast<float>(v);
 }
 
 double NumberText::InRange(const std::string& text, double min, double max, const std::string& what) {

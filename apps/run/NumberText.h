@@ -18,6 +18,8 @@ class NumberText {
 public:
     // Any finite number; `what` names it in the message ("--dt", "a wait"), if given.
     static double Finite(const std::string& text, const std::string& what = {});
+    // A finite number that a float holds (an axis value, a motion, a position).
+    static float Float(const std::string& text, const std::string& what = {});
     // A finite number from `min` to `max`.
     static double InRange(const std::string& text, double min, double max, const std::string& what);
     // A whole number from `min` to `max`.

@@ -133,8 +133,8 @@ private:
         while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back()))) rest.pop_back();
         return t_.size() == i + 1 ? Unquote(rest) : rest;
     }
-    // A position, a motion or an axis value: any finite number.
-    double Num(size_t i) const { return NumberText::Finite(t_[i].text); }
+    // A position, a motion or an axis value: any number a float holds.
+    double Num(size_t i) const { return NumberText::Float(t_[i].text); }
     void Wait() {
         Exactly(2, "wait 2.5s | wait 12f");
         const std::string& s = t_[1].text;

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 #include <optional>
 
@@ -51,13 +50,13 @@ Argument ParseArgument(const MethodInfo& method, const std::string& text) {
             return v;
         }
         case ArgumentKind::Float: {
-            double v = 0;
+            float v = 0;
             try {
-                v = NumberText::InRange(text, -std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), "a float");
+                v = NumberText::Float(text);
             } catch (const std::invalid_argument& e) {
                 Fail(call + "a number: " + e.what());
             }
-            return static_cast<float>(v);
+            return v;
         }
         case ArgumentKind::Bool:
             if (text != "true" && text != "false") Fail(call + "true or false, not \"" + text + "\"");

@@ -51,6 +51,7 @@ TEST(RunnerArguments, NumbersAndScriptsThatCannotBeRunAreUsageErrors) {
         {{"--script", script("axis.script", "axis touch:Horizontal nan\n")}, "axis.script:1: \"nan\" is not a number"},
         {{"--script", script("pointer.script", "pointer 1 inf\n")}, "pointer.script:1: \"inf\" is not a number"},
         {{"--script", script("teleport.script", "teleport Player 1 nan 3\n")}, "teleport.script:1: \"nan\" is not a number"},
+        {{"--script", script("far.script", "teleport Player 1 1e300 3\n")}, "far.script:1: \"1e300\" is past the range of a float"},
         {{"--script", script("count.script", "expect-count Player nan\n")}, "count.script:1: a count expects a number, not \"nan\""},
         {{"--script", script("half.script", "expect-count Player 1.5\n")}, "half.script:1: a count is a whole number, not 1.5"},
         {{"--script", dir.path.string()}, dir.path.string() + ": is a folder, not a file"},
