@@ -22,7 +22,7 @@ public:
     static float Float(const std::string& text, const std::string& what = {});
     // A finite number from `min` to `max`.
     static double InRange(const std::string& text, double min, double max, const std::string& what);
-    // A whole number from `min` to `max`.
+    // A whole number from `min` to `max` (both well inside what a double holds exactly).
     static long Whole(const std::string& text, long min, long max, const std::string& what);
 };
 

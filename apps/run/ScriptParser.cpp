@@ -112,9 +112,9 @@ public:
             }
             case Kind::ExpectLog: c_.value = Rest(1); break;
             case Kind::ExpectCount:
-                Exactly(3, "expect-count OBJECT N");
+                Need(3, "expect-count OBJECT N");
                 c_.object = t_[1].text;
-                c_.numbers.push_back(static_cast<double>(NumberText::Whole(t_[2].text, 0, kMaxFrames, "a count")));
+                c_.numbers.push_back(static_cast<double>(NumberText::Whole(t_[2].text, 0, 1'000'000'000, "a count")));
                 break;
         }
     }

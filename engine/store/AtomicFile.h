@@ -3,7 +3,8 @@
 // (<target>.<pid>-<n>.tmp, a new name for every write, created exclusively), are flushed to the
 // disk, and the temporary is then renamed over the target. A crash, a full disk or an unwritable
 // folder at any point leaves the previous file as it was; a reader sees the old file or the new
-// one whole, even while other processes write the same target.
+// one whole, even while other processes write the same target. A temporary left by a writer that
+// was killed is cleared by the next successful write.
 #include <cstdint>
 #include <filesystem>
 #include <span>

@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -53,6 +54,21 @@ TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNoTemporary) {
     ASSERT_TRUE(ReadFileBytes(target, 100, read));
     EXPECT_EQ(read, Bytes("short"));
     EXPECT_EQ(Entries(dir.path), std::vector<std::string>{"file.bin"});
+}
+
+// A writer killed before its rename leaves its temporary; the next write clears it, but not the
+// temporary of a writer that is still alive.
+TEST(AtomicFile, AWriteClearsTemporariesOfWritersThatAreGone) {
+    TempFolder dir;
+    const auto target = dir.path / "file.bin";
+    pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string leftover = "file.bin." + std::to_string(gone) + "-0.tmp";
+    const std::string alive = "file.bin." + std::to_string(::getppid()) + "-3.tmp";
+    for (const std::string& name : {leftover, alive, std::string("other.bin.1-0.tmp")}) std::ofstream(dir.path / name) << "part";
+    ASSERT_TRUE(AtomicFile::Write(target, Bytes("whole")));
+    EXPECT_EQ(Entries(dir.path), (std::vector<std::string>{"file.bin", alive, "other.bin.1-0.tmp"}));
 }
 
 TEST(AtomicFile, FailureKeepsTheOldFileAndSaysWhy) {
