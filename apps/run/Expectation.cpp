@@ -46,6 +46,8 @@ const ordered_json* Expectation::Path(const ordered_json& value, const std::stri
         size_t dot = path.find('.', start);
         std::string step = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
         if (at->is_object()) {
+            // A member of a record the component holds is listed under its dotted name.
+            if (auto whole = at->find(path.substr(start)); whole != at->end()) return &*whole;
             auto it = at->find(step);
             if (it == at->end()) return nullptr;
             at = &*it;

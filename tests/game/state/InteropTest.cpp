@@ -28,7 +28,7 @@ protected:
         if (std::system("command -v mcs >/dev/null 2>&1 && command -v mono >/dev/null 2>&1") != 0)
             GTEST_SKIP() << "mcs and mono are not installed (scripts/test installs mono-mcs)";
         directory = std::make_unique<TempWorkingDirectory>();
-        const auto source = std::filesystem::path(TESTS_DIR) / "game/state/interop/SaveGameInterop.cs";
+        const auto source = std::filesystem::path(TESTS_SOURCE_DIR) / "game/state/interop/SaveGameInterop.cs";
         program = directory->path() / "interop.exe";
         auto [status, output] = Run("mcs -nologo -nowarn:649 -out:" + program.string() + " " + source.string() + " 2>&1");
         ASSERT_EQ(status, 0) << "the C# program did not compile: " << output;
