@@ -1,7 +1,8 @@
 #include "RunOptions.h"
 
+#include "NumberText.h"
+
 #include <charconv>
-#include <cmath>
 #include <stdexcept>
 
 namespace runner {
@@ -84,9 +85,9 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
         if (a == "--content") o.content = value();
         else if (a == "--start") o.start = value();
         else if (a == "--script") o.script = value();
-        else if (a == "--frames") o.frames = Number<long>(a, value());
-        else if (a == "--seconds") o.seconds = Number<double>(a, value());
-        else if (a == "--dt") o.dt = Number<double>(a, value());
+        else if (a == "--frames") o.frames = NumberText::Whole(value(), 0, kMaxFrames, a);
+        else if (a == "--seconds") o.seconds = NumberText::InRange(value(), 0, kMaxSeconds, a);
+        else if (a == "--dt") o.dt = NumberText::InRange(value(), kMinFrameTime, kMaxFrameTime, a);
         else if (a == "--seed") o.seed = Number<uint32_t>(a, value());
         else if (a == "--load-frames") o.loadFrames = Number<int>(a, value());
         else if (a == "--dump") o.dumps.push_back(value());
@@ -98,8 +99,8 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
         else throw std::invalid_argument("unknown option \"" + a + "\"");
     }
     if (o.frames >= 0 && o.seconds >= 0) throw std::invalid_argument("give --frames or --seconds, not both");
-    if (o.frames < -1 || (o.seconds < 0 && o.seconds != -1.0)) throw std::invalid_argument("a run's length is not negative");
-    if (!(o.dt > 0) || !std::isfinite(o.dt)) throw std::invalid_argument("--dt expects a frame time above 0");
+    if (o.seconds / o.dt > static_cast<double>(kMaxFrames))
+        throw std::invalid_argument("--seconds at this --dt runs more than " + std::to_string(kMaxFrames) + " frames");
     if (o.loadFrames < -1) throw std::invalid_argument("--load-frames is not negative");
     return o;
 }

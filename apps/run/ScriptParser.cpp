@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
-#include <fstream>
+#include <cmath>
 #include <sstream>
+
+#include "NumberText.h"
+#include "engine/store/FileBytes.h"
 
 namespace runner {
 
@@ -112,7 +114,7 @@ public:
             case Kind::ExpectCount:
                 Need(3, "expect-count OBJECT N");
                 c_.object = t_[1].text;
-                c_.numbers.push_back(Num(2));
+                c_.numbers.push_back(static_cast<double>(NumberText::Whole(t_[2].text, 0, 1'000'000'000, "a count")));
                 break;
             default: ObserverCommand(); break;
         }
@@ -216,27 +218,25 @@ private:
         while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back()))) rest.pop_back();
         return t_.size() == i + 1 ? Unquote(rest) : rest;
     }
-    double Num(size_t i) const {
-        const std::string& s = t_[i].text;
-        double v = 0;
-        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-        if (ec != std::errc() || end != s.data() + s.size()) throw std::invalid_argument("\"" + s + "\" is not a number");
-        return v;
-    }
+    // A position, a motion or an axis value: any number a float holds.
+    double Num(size_t i) const { return NumberText::Float(t_[i].text); }
     void Wait() {
         Exactly(2, "wait 2.5s | wait 12f");
         const std::string& s = t_[1].text;
         const char unit = s.empty() ? 0 : s.back();
         const std::string number = s.substr(0, s.size() - 1);
         double v = 0;
-        auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), v);
-        if ((unit != 's' && unit != 'f') || number.empty() || ec != std::errc() || end != number.data() + number.size() || v < 0)
-            throw std::invalid_argument("\"" + s + "\" is not a wait: write 2.5s or 12f");
+        try {
+            v = NumberText::Finite(number);
+        } catch (const std::invalid_argument&) {
+            v = -1;
+        }
+        if ((unit != 's' && unit != 'f') || v < 0) throw std::invalid_argument("\"" + s + "\" is not a wait: write 2.5s or 12f");
         if (unit == 'f') {
-            if (v != static_cast<double>(static_cast<long>(v))) throw std::invalid_argument("frames are whole: \"" + s + "\"");
-            c_.frames = static_cast<long>(v);
+            if (v != std::floor(v)) throw std::invalid_argument("frames are whole: \"" + s + "\"");
+            c_.frames = NumberText::Whole(number, 0, kMaxFrames, "a wait in frames");
         } else {
-            c_.seconds = v;
+            c_.seconds = NumberText::InRange(number, 0, kMaxSeconds, "a wait in seconds");
         }
     }
     void Input(std::string text, bool axis) {
@@ -286,11 +286,9 @@ std::vector<ScriptCommand> ScriptParser::Parse(const std::string& text, const st
 }
 
 std::vector<ScriptCommand> ScriptParser::ParseFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ScriptError(path + ": cannot read the script");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path);
+    std::string text, why;
+    if (!engine::ReadFileText(path, maxBytes, text, &why)) throw ScriptError(why + " (cannot read the script)");
+    return Parse(text, path);
 }
 
 }  // namespace runner

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <stdexcept>
 #include <optional>
 
 #include "EngineState.h"
 #include "EventWriter.h"
 #include "Expectation.h"
 #include "FieldWriter.h"
+#include "NumberText.h"
 #include "ObjectFinder.h"
 #include "StateDumper.h"
 #include "engine/present/EventSystem.h"
@@ -48,7 +50,11 @@ Argument ParseArgument(const MethodInfo& method, const std::string& text) {
         }
         case ArgumentKind::Float: {
             float v = 0;
-            if (!ParseNumber(text, v)) Fail(call + "a number, not \"" + text + "\"");
+            try {
+                v = NumberText::Float(text);
+            } catch (const std::invalid_argument& e) {
+                Fail(call + "a number: " + e.what());
+            }
             return v;
         }
         case ArgumentKind::Bool:

@@ -30,6 +30,7 @@ private:
 struct BuildEntry {
     std::string name;
     std::string file;
+    int line = 0;  // where the build list gives the scene, for messages; 0 when unknown
 };
 
 struct BuildList {
