@@ -23,6 +23,7 @@ const std::pair<const char*, Kind> kCommands[] = {
     {"exit", Kind::Exit},         {"call", Kind::Call},       {"set", Kind::Set},         {"teleport", Kind::Teleport},
     {"load", Kind::Load},         {"dump", Kind::Dump},       {"expect", Kind::Expect},   {"expect-scene", Kind::ExpectScene},
     {"expect-log", Kind::ExpectLog},   {"expect-count", Kind::ExpectCount},
+    {"pointer-at", Kind::PointerAt},   {"tap", Kind::Tap},
 };
 
 std::string Unquote(const std::string& s) {
@@ -73,7 +74,12 @@ public:
                 Exactly(3, "pointer DX DY");
                 c_.numbers = {Num(1), Num(2)};
                 break;
+            case Kind::Tap:
+                Exactly(3, "tap X Y");
+                c_.numbers = {Num(1), Num(2)};
+                break;
             case Kind::Click:
+            case Kind::PointerAt:
             case Kind::Enter:
             case Kind::Exit: c_.object = Rest(1); break;
             case Kind::Call:

@@ -1,4 +1,4 @@
-#include "apps/play/UiScene.h"
+#include "engine/present/UiScene.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 namespace {
 
 using namespace engine;
-using play::UiScene;
 
-class UiSceneTest : public ::testing::Test, public play_test::UiFixture {
+
+class UiSceneTest : public ::testing::Test, public ui_test::UiFixture {
 protected:
     UiScene Gather() { return UiScene::Gather(engine, {kWidth, kHeight}); }
     std::vector<std::string> Names(const UiScene& ui) {
