@@ -123,7 +123,9 @@ TEST(ControlCoverage, FindsACoveredControl) {
 // under test, then the steps (a control to click, or "key:Escape"), each followed by a wait.
 class Play {
 public:
-    Play(const fs::path& data, int scene, const std::vector<std::string>& steps)
+    // `setup`, when given, is a script played 2 frames after the scene opens instead of the
+    // usual 4 s wait, for screens that a player reaches by walking up to something.
+    Play(const fs::path& data, int scene, const std::vector<std::string>& steps, const std::string& setup = "")
         : writer_(sink_, true), runner_(engine_, writer_, errors_, 1.0 / 60, "coverage") {
         // Settings go to the data folder and saves beside the working folder: both start empty.
         fs::remove_all(data);
@@ -139,7 +141,12 @@ public:
             Do("click StartButton");
             engine_.LoadScene(scene);
         }
-        Do("wait 4s");
+        if (setup.empty()) {
+            Do("wait 4s");
+        } else {
+            Do("wait 2f");
+            Do(setup);
+        }
         for (const std::string& step : steps) {
             // In a walking level the look holds the mouse: a player frees it with Escape to click.
             if (!step.starts_with("key:") && Cursor::HeldForLooking()) Do("press key:Escape\nwait 2f");
@@ -217,6 +224,49 @@ TEST_P(ContentControls, EveryUsableControlIsReachedAtItsCentre) {
     Explore({}, {}, 2);
     RecordProperty("screens", screens_);
 }
+
+// Screens inside a level, reached as the scenario tests reach them: walking up (by teleport) and
+// pressing the touch buttons and keys. The script's own expectation says the screen is there.
+struct InLevel {
+    const char* name;
+    const char* scene;
+    const char* setup;
+    friend std::ostream& operator<<(std::ostream& out, const InLevel& c) { return out << c.name; }
+};
+
+class ScreensInLevels : public ::testing::TestWithParam<InLevel> {};
+
+TEST_P(ScreensInLevels, EveryUsableControlIsReachedAtItsCentre) {
+    const InLevel& c = GetParam();
+    const fs::path data = fs::path(testing::TempDir()) / (std::string("coverage-") + c.name);
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    const int scene = BuildListFile::Read(kContent).IndexOf(c.scene);
+    ASSERT_GE(scene, 0) << c.scene;
+    Play play(data, scene, {}, c.setup);
+    ASSERT_EQ(play.errors(), "") << c.name;
+    const std::vector<GameObject*> controls = UsableControls();
+    EXPECT_FALSE(controls.empty());
+    for (const std::string& miss : Unreached(controls)) ADD_FAILURE() << c.name << ": " << miss;
+}
+
+const InLevel kInLevels[] = {
+    {"diner_choices", "mannys",
+     "set Player FirstPersonController.enabled false\nteleport Player 0 0 1.6 0\n"
+     "set Player FirstPersonController.enabled true\nwait 2f\npress touch:E\nwait 3s\n"
+     "press touch:Space\nwait 2f\npress touch:Space\nwait 2f\npress touch:Space\nwait 2f\npress touch:Space\nwait 2f\n"
+     "expect DialogueCanvas/Choices GameObject.activeSelf == true"},
+    {"street_choices", "night_street",
+     "set Player FirstPersonController.enabled false\nteleport Player 2.6 0 2.5 0\n"
+     "set Player FirstPersonController.enabled true\nwait 2f\npress touch:E\nwait 2.5s\n"
+     "press key:Return\nwait 2f\npress key:Return\nwait 2f\npress key:Return\nwait 2f\npress key:Return\nwait 2f\n"
+     "expect DialogueCanvas/Choices GameObject.activeSelf == true"},
+    {"fishing_locker", "coconut_beach",
+     "set Player FirstPersonController.enabled false\nteleport Player 8 0 -22 180\nwait 2f\npress touch:E\nwait 1f\n"
+     "expect FishingMenu GameObject.activeSelf == true"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Played, ScreensInLevels, testing::ValuesIn(kInLevels),
+                         [](const testing::TestParamInfo<InLevel>& info) { return std::string(info.param.name); });
 
 std::vector<std::string> BuiltScenes() {
     std::vector<std::string> names;
