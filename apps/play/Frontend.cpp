@@ -87,6 +87,12 @@ bool Frontend::PumpEvents() {
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: PointerEvent(e); break;
+            case SDL_MOUSEWHEEL:
+                if (!cursor_.locked()) {
+                    const int flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+                    engine_.feed.Scroll(static_cast<float>(e.wheel.y * flip));
+                }
+                break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: FingerEvent(e); break;

@@ -153,9 +153,9 @@ void EventSystem::Release(int pointer, const Vector2& at) {
         p.dragging = nullptr;
     } else if (int control = ui.ControlOf(ui.HitTest(at));
                pressed && control >= 0 && ui.elements()[static_cast<size_t>(control)].selectable == pressed) {
-        auto* dropdown = dynamic_cast<Dropdown*>(pressed);
+        Ref<Dropdown> dropdown = dynamic_cast<Dropdown*>(pressed);  // the click may destroy it
         pressed->Click();
-        if (dropdown && dropdown->IsInteractable() && !dropdown->options.empty()) g.open = dropdown;
+        if (Dropdown* d = dropdown.Get(); d && d->IsInteractable() && !d->options.empty()) g.open = d;
     }
     if (pointer != PointerEvent::kMouse) Leave(pointer);  // a lifted finger is over nothing
 }
