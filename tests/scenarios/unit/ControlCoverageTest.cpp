@@ -125,7 +125,8 @@ class Play {
 public:
     // `setup`, when given, is a script played 2 frames after the scene opens instead of the
     // usual 4 s wait, for screens that a player reaches by walking up to something.
-    Play(const fs::path& data, int scene, const std::vector<std::string>& steps, const std::string& setup = "")
+    Play(const fs::path& data, int scene, const std::vector<std::string>& steps, const std::string& setup = "",
+         Resolution screen = {1920, 1080, 60})
         : writer_(sink_, true), runner_(engine_, writer_, errors_, 1.0 / 60, "coverage") {
         // Settings go to the data folder and saves beside the working folder: both start empty.
         fs::remove_all(data);
@@ -136,6 +137,7 @@ public:
         engine_.SetSceneSource(std::make_unique<JsonSceneSource>(kContent));
         engine_.minLoadFrames = 0;
         if (!engine_.LoadFirstScene(0)) throw std::runtime_error("the start-up scene does not load");
+        Screen::currentResolution = screen;
         Do("wait 1f");
         if (scene != 0) {
             Do("click StartButton");
@@ -175,13 +177,23 @@ std::string Describe(const std::string& scene, const std::vector<std::string>& s
     return s;
 }
 
-class ContentControls : public ::testing::TestWithParam<std::string> {
+// A built scene on a screen of the runner's size or a small phone's: layouts scale with the
+// screen, and what covers what must not change with it.
+struct SceneOnScreen {
+    std::string scene;
+    Resolution screen;
+    friend std::ostream& operator<<(std::ostream& out, const SceneOnScreen& c) {
+        return out << c.scene << " at " << c.screen.width << "x" << c.screen.height;
+    }
+};
+
+class ContentControls : public ::testing::TestWithParam<SceneOnScreen> {
 protected:
     void SetUp() override {
-        data_ = fs::path(testing::TempDir()) / ("coverage-" + GetParam());
+        data_ = fs::path(testing::TempDir()) / ("coverage-" + GetParam().scene);
         setenv("XDG_DATA_HOME", data_.c_str(), 1);
         BuildList list = BuildListFile::Read(kContent);
-        scene_ = list.IndexOf(GetParam());
+        scene_ = list.IndexOf(GetParam().scene);
     }
 
     // Checks this screen, then every page its new buttons (and Escape, from the scene's first
@@ -190,12 +202,13 @@ protected:
         std::set<std::string> shown;
         std::vector<std::string> next;
         {
-            Play play(data_, scene_, steps);
-            const std::string where = Describe(GetParam(), steps);
+            Play play(data_, scene_, steps, "", GetParam().screen);
+            const std::string where = Describe(GetParam().scene, steps);
             if (!steps.empty()) {
                 EXPECT_EQ(play.errors(), "") << where;
             }
             if (!play.stayed()) return;
+            ASSERT_EQ(Screen::width(), GetParam().screen.width) << where << ": the screen under test";
             screens_++;
             const std::vector<GameObject*> controls = UsableControls();
             for (GameObject* c : controls) {
@@ -268,17 +281,18 @@ const InLevel kInLevels[] = {
 INSTANTIATE_TEST_SUITE_P(Played, ScreensInLevels, testing::ValuesIn(kInLevels),
                          [](const testing::TestParamInfo<InLevel>& info) { return std::string(info.param.name); });
 
-std::vector<std::string> BuiltScenes() {
-    std::vector<std::string> names;
+std::vector<SceneOnScreen> BuiltScenes() {
+    std::vector<SceneOnScreen> cases;
     for (const auto& s : BuildListFile::Read(kContent).scenes)
-        if (!s.file.empty() && fs::exists(kContent / s.file)) names.push_back(s.name);
-    return names;
+        if (!s.file.empty() && fs::exists(kContent / s.file))
+            for (Resolution screen : {Resolution{1920, 1080, 60}, Resolution{640, 360, 60}}) cases.push_back({s.name, screen});
+    return cases;
 }
 
-std::string ParamName(const testing::TestParamInfo<std::string>& info) {
+std::string ParamName(const testing::TestParamInfo<SceneOnScreen>& info) {
     std::string name;
-    for (char c : info.param) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return "scene_" + name;
+    for (char c : info.param.scene) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return "scene_" + name + "_" + std::to_string(info.param.screen.width);
 }
 
 INSTANTIATE_TEST_SUITE_P(Built, ContentControls, testing::ValuesIn(BuiltScenes()), ParamName);
