@@ -1,8 +1,8 @@
 // Every control that a screen of the game shows as usable must be reached by a pointer at its
-// centre, through the engine's pointer path, on the runner's screen. Screens are reached as a
-// player reaches them: the first-launch panel, then the scene, then clicks and Escape from each
-// screen to the pages they open, two steps deep (where the look holds the mouse, Escape frees it
-// first, as on the desktop).
+// centre, through the engine's pointer path, on the runner's screen and on a phone's. Screens
+// are reached as a player reaches them: the first-launch panel, then the scene, then clicks and
+// Escape from each screen to the pages they open, two steps deep (where the look holds the
+// mouse, Escape frees it first, as on the desktop).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
