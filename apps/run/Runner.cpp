@@ -80,6 +80,7 @@ int Runner::Main(const std::vector<std::string>& args, std::ostream& out, std::o
     std::vector<std::string> refusals;
     auto source = std::make_unique<JsonSceneSource>(options.content);
     source->onRefused = [&](const std::string& message) { refusals.push_back(message); };
+    for (const std::string& message : source->recipeRefusals()) err << message << "\n";
     engine.SetSceneSource(std::move(source));
 
     const int start = ScriptRunner::SceneIndex(engine.buildList, options.start);
