@@ -232,19 +232,21 @@ void Reader::ReadMusic() {
     recipe_.samples = static_cast<int64_t>(std::llround(length * kSampleRate));
     struct Instrument {
         Layer layer;
-        float attack, release, ratio;
+        float attack, release, ratio, decay, sustain;
     };
     std::map<std::string, Instrument, std::less<>> instruments;
     const JsonValue* list = clip_.Find("instruments");
     if (!list || !list->IsObject()) throw Fault(list ? *list : clip_, "instruments", "music needs an object of named instruments");
     for (const JsonMember& m : list->Members()) {
         std::string at = "instruments." + std::string(m.key);
-        Instrument inst{ReadLayer(m.value, at, {"attack", "release", "ratio"}), 0, 0, 1};
+        Instrument inst{ReadLayer(m.value, at, {"attack", "release", "ratio", "decay", "sustain"}), 0, 0, 1, 0, 0.8f};
         // An instrument's freq bends the note: a multiplier over the note's time.
         if (!m.value.Find("freq")) inst.layer.freq = Curve::Constant(1);
         inst.attack = Number(m.value, "attack", at, 0, 60, 0.01f);
         inst.release = Number(m.value, "release", at, 0, 60, 0.3f);
         inst.ratio = Number(m.value, "ratio", at, 0.01f, 16, 1);
+        inst.decay = Number(m.value, "decay", at, 0, 60, 0);
+        inst.sustain = Number(m.value, "sustain", at, 0, 1, 0.8f);
         instruments.emplace(std::string(m.key), inst);
     }
     const JsonValue* tracks = clip_.Find("tracks");
@@ -285,9 +287,14 @@ void Reader::ReadMusic() {
                     for (auto& point : l.freq.points) point.second *= hz;
                     l.start = beat * 60 / tempo;
                     l.gain = inst.layer.gain * velocity * trackGain;
-                    float a = std::min(inst.attack, held);
-                    l.env.points = {{0.0f, 0.0f}, {a, 1.0f}, {std::max(held, a + 1e-4f), 0.8f},
-                                    {std::max(held, a + 1e-4f) + inst.release + 1e-4f, 0.0f}};
+                    // Rise, fall to the sustain level over `decay` (a struck or plucked note), hold, release.
+                    float a = std::min(inst.attack, held), end = std::max(held, a + 1e-4f);
+                    float d = inst.decay > 0 ? std::min(inst.decay, end - a) : 0;
+                    float s = inst.decay > 0 ? 1 + (inst.sustain - 1) * d / inst.decay : inst.sustain;
+                    l.env.points = {{0.0f, 0.0f}, {a, 1.0f}};
+                    if (d > 0) l.env.points.emplace_back(a + d, s);
+                    l.env.points.emplace_back(end + 2e-4f, s);
+                    l.env.points.emplace_back(end + 3e-4f + inst.release, 0.0f);
                     l.seed = seed_++;
                     recipe_.layers.push_back(l);
                 }
