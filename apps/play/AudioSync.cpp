@@ -121,10 +121,8 @@ void AudioSync::Place(Entry& e, const AudioSource& s) {
         e.clip->Set(std::max(0.0f, base * bus(e.clipMusic)), pitch, at, gainHF);
         e.clip->Update();
     }
-    // A one-shot is held by the listener's pause as its source is, but not by the source's own.
-    bool shotHeld = AudioListener::pause && !s.ignoreListenerPause;
     for (Shot& shot : e.shots) {
-        shot.voice->Hold(shotHeld);
+        shot.voice->Hold(held);
         shot.voice->Set(std::max(0.0f, base * shot.volumeScale * bus(shot.music)), pitch, at, gainHF);
         shot.voice->Update();
     }

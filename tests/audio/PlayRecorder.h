@@ -62,7 +62,7 @@ public:
 
     Played Run(const std::string& script) {
         Write("s.script", script);
-        std::string command = "cd " + dir_.string() + " && env ALSOFT_CONF=" + (dir_ / "alsoft.conf").string() +
+        std::string command = "cd " + dir_.string() + " && env ALSOFT_DRIVERS=wave ALSOFT_CONF=" + (dir_ / "alsoft.conf").string() +
                               " SDL_VIDEODRIVER=offscreen XDG_DATA_HOME=" + dir_.string() +
                               " ASAN_OPTIONS=detect_leaks=0 " PLAY_BINARY " --content " + dir_.string() +
                               " --script " + (dir_ / "s.script").string() + " --realtime --windowed 160x90 2>&1";

@@ -46,6 +46,7 @@ struct Recording {
     // Levels of consecutive windows of `window` samples.
     std::vector<double> Levels(size_t window, int channel = 2) const {
         std::vector<double> out;
+        if (window == 0) return out;  // no recording was read
         for (size_t i = 0; i + window <= size(); i += window) out.push_back(Rms(i, i + window, channel));
         return out;
     }

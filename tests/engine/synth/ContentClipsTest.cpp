@@ -19,7 +19,7 @@ namespace {
 using namespace engine;
 using namespace engine::synth;
 
-const std::filesystem::path kContent = (std::filesystem::path(__FILE__).parent_path() / "../../../content").lexically_normal();
+const std::filesystem::path kContent = GAME_CONTENT;
 
 const RecipeBook& GameRecipes() {
     static auto book = RecipeBook::LoadFolder((kContent / "audio").string());
