@@ -46,6 +46,8 @@ const ordered_json* Expectation::Path(const ordered_json& value, const std::stri
         size_t dot = path.find('.', start);
         std::string step = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
         if (at->is_object()) {
+            // A member of a record the component holds is listed under its dotted name.
+            if (auto whole = at->find(path.substr(start)); whole != at->end()) return &*whole;
             auto it = at->find(step);
             if (it == at->end()) return nullptr;
             at = &*it;
@@ -74,7 +76,11 @@ bool Expectation::Holds(const ordered_json& actual, const std::string& op, const
             return false;
         }
     }
-    const bool orderable = (actual.is_number() && expected.is_number()) || actual.is_string();
+    return HoldsValue(actual, op, expected, why);
+}
+
+bool Expectation::HoldsValue(const ordered_json& actual, const std::string& op, const ordered_json& expected, std::string& why) {
+    const bool orderable = (actual.is_number() && expected.is_number()) || (actual.is_string() && expected.is_string());
     bool holds;
     if (op == "==") holds = Same(actual, expected);
     else if (op == "!=") holds = !Same(actual, expected);

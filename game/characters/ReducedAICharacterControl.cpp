@@ -46,6 +46,11 @@ void ReducedAICharacterControl::FieldOfViewCheck() {
     Debug::Log(canSeePlayer ? "I See the Player" : "I can't see the player");
 }
 
+void ReducedAICharacterControl::SetTarget(const std::string& objectName) {
+    GameObject* found = objectName.empty() ? nullptr : GameObject::Find(objectName);
+    SetTarget(found ? found->transform : nullptr);
+}
+
 REGISTER_COMPONENT(ReducedAICharacterControl, Behaviour) {
     using R = ReducedAICharacterControl;
     type.Field("target", &R::target)
@@ -56,7 +61,8 @@ REGISTER_COMPONENT(ReducedAICharacterControl, Behaviour) {
         .Field("obstructionMask", &R::obstructionMask)
         .Field("canSeePlayer", &R::canSeePlayer)
         .Field("agent", &R::agent)
-        .Field("character", &R::character);
+        .Field("character", &R::character)
+        .Method("SetTarget", static_cast<void (R::*)(const std::string&)>(&R::SetTarget));
 }
 
 }  // namespace game

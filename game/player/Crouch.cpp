@@ -9,15 +9,15 @@ namespace game {
 void Crouch::Update() {
     isCrouching = Input::GetKey(KeyCode::LeftControl) && canCrouch && !(pg && pg->GameIsPaused);
     if (crouchOverride) isCrouching = true;
-    if (isCrouching) Take(crouchPos, conHeight, capsuleHeight, PlayerSpeeds::crouched, PlayerSpeeds::crouched);
-    else Take(crouchOrignalPos, standingHeight, 1, PlayerSpeeds::walk, PlayerSpeeds::run);
+    // Crouched, the body is flattened to nothing in x and z, leaving only its height.
+    if (isCrouching) Take(crouchPos, conHeight, Vector3(0, capsuleHeight, 0), PlayerSpeeds::crouched, PlayerSpeeds::crouched);
+    else Take(crouchOrignalPos, standingHeight, Vector3(1), PlayerSpeeds::walk, PlayerSpeeds::run);
 }
 
-void Crouch::Take(const Ref<Transform>& view, float controllerHeight, float bodyHeight, float speed, float runSpeed) {
+void Crouch::Take(const Ref<Transform>& view, float controllerHeight, Vector3 bodyScale, float speed, float runSpeed) {
     if (cam && view) cam->transform->SetPosition(view->position());
     if (con) con->height = controllerHeight;
-    // Only the height changes: the body keeps its girth while crouched.
-    if (capsule) capsule->localScale = Vector3(1, bodyHeight, 1);
+    if (capsule) capsule->localScale = bodyScale;
     if (fpsCon) {
         fpsCon->m_WalkSpeed = speed;
         fpsCon->m_RunSpeed = runSpeed;

@@ -33,7 +33,7 @@ protected:
     void Update() override;
 
 private:
-    void Take(const Ref<Transform>& view, float controllerHeight, float bodyHeight, float speed, float runSpeed);
+    void Take(const Ref<Transform>& view, float controllerHeight, Vector3 bodyScale, float speed, float runSpeed);
 };
 
 }  // namespace game

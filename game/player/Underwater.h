@@ -35,8 +35,6 @@ protected:
     void ComeUp();
     virtual void SetUnderwater();
     virtual void SetNormal();
-
-private:
     void SetCutoff(float hertz);
 };
 

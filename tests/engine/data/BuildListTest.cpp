@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-const std::filesystem::path kContent = (std::filesystem::path(__FILE__).parent_path() / "../../../content").lexically_normal();
+const std::filesystem::path kContent = (std::filesystem::path(TESTS_SOURCE_DIR) / "../content").lexically_normal();
 
 // The game's code names scenes by these indices; the order is the content plan's.
 const char* const kSceneNames[] = {

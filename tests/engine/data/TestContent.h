@@ -12,7 +12,7 @@
 namespace testing_support {
 
 inline std::filesystem::path TestContentDir() {
-    return (std::filesystem::path(__FILE__).parent_path() / "../../scenarios/content").lexically_normal();
+    return (std::filesystem::path(TESTS_SOURCE_DIR) / "scenarios/content").lexically_normal();
 }
 
 struct TestContent {

@@ -77,4 +77,23 @@ TEST_F(Threats, TheTwinWalksOnlyWhereItIsSent) {
     EXPECT_NEAR(figure->transform->position().z, 2, 0.05f);
 }
 
+// Scene wiring (an animation event, a binding) sends it by the name of the object to walk to.
+TEST_F(Threats, TheTwinIsSentByNameFromSceneWiring) {
+    Box("Floor", {0, -0.5f, 0}, {100, 1, 100}, 0);
+    GameObject* figure = GameObject::Create("Figure");
+    figure->AddComponent<NavAgent>()->speed = 2;
+    figure->AddComponent<BodyMover>();
+    auto* twin = figure->AddComponent<ReducedAICharacterControl>();
+    GameObject* spot = GameObject::Create("Spot");
+    spot->transform->localPosition = {6, 0, 0};
+    Frames(1);
+    ASSERT_TRUE(TypeRegistry::Call(*twin, "SetTarget", std::string("Spot")));
+    EXPECT_EQ(twin->target.Get(), spot->transform);
+    Seconds(1);
+    EXPECT_NEAR(figure->transform->position().x, 2, 0.05f);
+    ASSERT_TRUE(TypeRegistry::Call(*twin, "SetTarget", std::string("Nowhere")));
+    EXPECT_EQ(twin->target.Get(), nullptr);
+    EXPECT_FALSE(TypeRegistry::Call(*twin, "SetTarget", 3));
+}
+
 }  // namespace characters_test

@@ -45,7 +45,7 @@ TEST_F(PlayerRig, CrouchFollowsTheKeyThePauseTheVolumeAndTheOverride) {
         EXPECT_EQ(crouch->isCrouching, s.crouching) << s.what;
         EXPECT_TRUE(Near(camera->transform->position(), (s.crouching ? crouchView : standingView)->position())) << s.what;
         EXPECT_EQ(controller->height, s.crouching ? 1.0f : 2.0f) << s.what;
-        EXPECT_TRUE(Near(body->localScale, s.crouching ? Vector3(1, 0.5f, 1) : Vector3(1))) << s.what;
+        EXPECT_TRUE(Near(body->localScale, s.crouching ? Vector3(0, 0.5f, 0) : Vector3(1))) << s.what;
         EXPECT_EQ(fpc->m_WalkSpeed, s.crouching ? 2.0f : 5.0f) << s.what;
         EXPECT_EQ(fpc->m_RunSpeed, s.crouching ? 2.0f : 10.0f) << s.what;
         EXPECT_EQ(fpc->nc->active, s.inVolume) << s.what;

@@ -135,6 +135,28 @@ TEST_F(UnderwaterArea, HellWaterTurnsTheLightRedWhileUnder) {
     EXPECT_EQ(light->color, Color(1, 1, 1, 1));
 }
 
+// Water over a standing view from the first frame: the scene's own fog, the light and the filter
+// give way to the normal state, though the player never goes under.
+TEST_F(UnderwaterArea, StandingBelowTheSurfaceFromTheStartEndsEachFrameInTheNormalState) {
+    for (bool hell : {false, true}) {
+        const std::string what = hell ? "hell water" : "beach water";
+        RenderSettings::fogColor = {0.5f, 0.5f, 0.5f, 1};
+        RenderSettings::fogDensity = 0.03f;
+        light->color = {1, 0.9f, 0.8f, 1};
+        filter->cutoffFrequency = 500;
+        blur->SetActive(true);
+        Underwater_Beach* area = hell ? Area<Underwater_Hell>() : Area<Underwater_Beach>();
+        area->waterHeight = 2;
+        const size_t mark = Mark();
+        Frames(3);
+        EXPECT_FALSE(area->isUnderwater) << what;
+        ExpectUnder(false, what);
+        EXPECT_EQ(AmbiencePlays(mark), 0u) << what;
+        EXPECT_EQ(light->color, hell ? Color(1, 1, 1, 1) : Color(1, 0.9f, 0.8f, 1)) << what;
+        area->gameObject->SetActive(false);
+    }
+}
+
 TEST_F(UnderwaterArea, TheFogCueThinsTheFog) {
     RenderSettings::fogDensity = 0.2f;
     auto* cue = GameObject::Create("FogCue")->AddComponent<ReduceFog>();

@@ -12,9 +12,10 @@ using namespace game;
 namespace {
 
 // Every field in declaration order with the default the component sets; resolution is a record
-// of three zeros and is not registered for scene data.
+// of three zeros, registered member by member.
 const std::vector<std::pair<const char*, int64_t>> kDefaults = {
-    {"activeScene", 0}, {"lastSavedAddress", 0}, {"lastSavedFish", 1}, {"resValue", 0}, {"quality", 0},
+    {"activeScene", 0}, {"lastSavedAddress", 0}, {"lastSavedFish", 1}, {"resolution.width", 0},
+    {"resolution.height", 0}, {"resolution.refreshRate", 0}, {"resValue", 0}, {"quality", 0},
     {"frameRate", 0}, {"frameValue", 0}, {"musicVol", 0}, {"sfxVol", 0}, {"isFullscreen", 0}, {"isVSync", 0},
     {"isPhotoSensitive", 0}, {"isSpaceSensitive", 0}, {"gotFreddi", 0}, {"gotBoner", 0}, {"gotBalls", 0},
     {"gotConvo", 0}, {"gotFish", 0}, {"gotCommon", 0}, {"gotRare", 0}, {"gotAll", 0}, {"gotJordan", 0},

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 
+#include "EdgeSaves.h"
 #include "HandWrittenSave.h"
 #include "TempWorkingDirectory.h"
 #include "engine/store/NrbfWriter.h"
@@ -27,7 +28,7 @@ protected:
         if (std::system("command -v mcs >/dev/null 2>&1 && command -v mono >/dev/null 2>&1") != 0)
             GTEST_SKIP() << "mcs and mono are not installed (scripts/test installs mono-mcs)";
         directory = std::make_unique<TempWorkingDirectory>();
-        const auto source = std::filesystem::path(__FILE__).parent_path() / "interop" / "SaveGameInterop.cs";
+        const auto source = std::filesystem::path(TESTS_SOURCE_DIR) / "game/state/interop/SaveGameInterop.cs";
         program = directory->path() / "interop.exe";
         auto [status, output] = Run("mcs -nologo -nowarn:649 -out:" + program.string() + " " + source.string() + " 2>&1");
         ASSERT_EQ(status, 0) << "the C# program did not compile: " << output;
@@ -133,7 +134,6 @@ TEST_F(ReferenceSerializer, WhereItIsLenientWeRefuse) {
     } cases[] = {
         {"bool byte 2", [](HandWrittenSave& f) { f.Find("gotFish").value = {2}; }},
         {"bytes after the message end", [](HandWrittenSave& f) { f.trailing = {0, 1, 2}; }},
-        {"five-byte length prefix", [](HandWrittenSave& f) { f.libraryNamePrefix = {0x89, 0x80, 0x80, 0x80, 0x00}; }},
         {"missing member", [](HandWrittenSave& f) { f.members.erase(f.members.begin() + 3); }},
         {"unknown member", [](HandWrittenSave& f) { f.members.push_back(HandWrittenSave::I("extra", 1)); }},
         {"duplicated member", [](HandWrittenSave& f) { f.members.push_back(f.Find("quality")); }},
@@ -147,5 +147,18 @@ TEST_F(ReferenceSerializer, WhereItIsLenientWeRefuse) {
         EXPECT_EQ(status, 0) << "the reference reader takes this file: " << printed;
         SaveGameData read;
         EXPECT_FALSE(SaveGameData::FromBytes(file.Bytes(), read));
+    }
+}
+
+// The edge files of the format test, put to the reference: it must answer as the table says,
+// which is how our reader answers.
+TEST_F(ReferenceSerializer, OnTheEdgeFilesItAnswersAsOurReaderDoes) {
+    const std::string expected = Text(HandWrittenSave::KnownState().Data());
+    for (const EdgeSave& edge : EdgeSaves()) {
+        SCOPED_TRACE(edge.what);
+        WriteFile("edge.bin", edge.bytes);
+        auto [status, printed] = Mono("read edge.bin");
+        EXPECT_EQ(status == 0, edge.accepted) << printed;
+        if (edge.accepted) EXPECT_EQ(printed, expected);
     }
 }

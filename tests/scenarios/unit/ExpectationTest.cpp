@@ -46,13 +46,18 @@ TEST(Expectation, ComparesTextExactlyAndNumbersAtFloatPrecision) {
 }
 
 TEST(Expectation, FollowsAPathIntoADumpedValue) {
-    const ordered_json fields = ordered_json::parse(R"({"clip": {"name": "wave"}, "friends": ["A", "B/C"]})");
+    const ordered_json fields =
+        ordered_json::parse(R"({"clip": {"name": "wave"}, "friends": ["A", "B/C"], "size.width": 640})");
     ASSERT_NE(Expectation::Path(fields, "clip.name"), nullptr);
     EXPECT_EQ(*Expectation::Path(fields, "clip.name"), "wave");
     EXPECT_EQ(*Expectation::Path(fields, "friends.1"), "B/C");
     EXPECT_EQ(Expectation::Path(fields, "friends.2"), nullptr);
     EXPECT_EQ(Expectation::Path(fields, "clip.length"), nullptr);
     EXPECT_EQ(Expectation::Path(fields, "speed"), nullptr);
+    // A held record's member is dumped under its dotted name.
+    ASSERT_NE(Expectation::Path(fields, "size.width"), nullptr);
+    EXPECT_EQ(*Expectation::Path(fields, "size.width"), 640);
+    EXPECT_EQ(Expectation::Path(fields, "size.height"), nullptr);
 }
 
 }  // namespace
