@@ -2,10 +2,14 @@
 // The OpenGL entry points play uses, fetched through SDL once a context exists, so the program
 // needs no link-time GL library and works the same on a desktop and through EGL offscreen.
 // The prototypes are only declared here, to take each function's type.
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>  // the browser build: WebGL 2 (apps/web fills the table)
+#else
 #ifndef GL_GLEXT_PROTOTYPES
 #define GL_GLEXT_PROTOTYPES 1
 #endif
 #include <SDL2/SDL_opengl.h>
+#endif
 
 #include <string>
 

@@ -3,10 +3,15 @@
 namespace play {
 
 namespace {
-const char* kCoreVertex =
-    "#version 330 core\n#define ATTRIBUTE in\n#define VARYING out\n";
+#ifdef __EMSCRIPTEN__
+// WebGL 2 reads GLSL ES 3.00, the same language as 3.30 core here once precisions are given.
+#define PLAY_GLSL_CORE "#version 300 es\nprecision highp float;\n"
+#else
+#define PLAY_GLSL_CORE "#version 330 core\n"
+#endif
+const char* kCoreVertex = PLAY_GLSL_CORE "#define ATTRIBUTE in\n#define VARYING out\n";
 const char* kCoreFragment =
-    "#version 330 core\n#define VARYING in\n#define TEXTURE texture\nout vec4 fragColor;\n#define FRAG_COLOR fragColor\n";
+    PLAY_GLSL_CORE "#define VARYING in\n#define TEXTURE texture\nout vec4 fragColor;\n#define FRAG_COLOR fragColor\n";
 const char* kLegacyVertex = "#version 120\n#define ATTRIBUTE attribute\n#define VARYING varying\n";
 const char* kLegacyFragment =
     "#version 120\n#define VARYING varying\n#define TEXTURE texture2D\n#define FRAG_COLOR gl_FragColor\n";

@@ -1,51 +1,33 @@
 #pragma once
-// Text through SDL_ttf: one font file (it must cover Chinese and Latin), opened once per size;
-// each line is rendered once into a white texture and tinted when drawn, and textures unused
-// for a while are let go.
+// Text through SDL_ttf: one font file (it must cover Chinese and Latin), opened once per size.
 #include <SDL2/SDL_ttf.h>
 
 #include <map>
-#include <tuple>
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "apps/play/QuadPainter.h"
+#include "apps/play/TextLines.h"
 
 namespace play {
 
-class TextPainter {
+class TextPainter : public TextLines {
 public:
     // The font play looks for when none is given (Debian's fonts-wqy-microhei).
     static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
     bool Init(const Gl& gl, const std::string& fontFile, std::string& error);
-    ~TextPainter();
+    ~TextPainter() override;
 
-    // Wraps to the rectangle's width and places the lines by `alignment` (UpperLeft ...
-    // LowerRight). Lines that run past the rectangle's height still show.
-    void Draw(QuadPainter& quads, const std::string& text, int size, const std::string& alignment,
-              const engine::ScreenRect& rect, const engine::Color& color);
-    // Width in pixels of a line at a size.
-    float Measure(int size, const std::string& line);
-    void EndFrame();
+    float Measure(int size, const std::string& line) override;
 
 private:
-    struct Line {
-        GLuint texture = 0;
-        int width = 0, height = 0;
-        long usedAt = 0;
-    };
     TTF_Font* Font(int size);
-    const Line& Render(int size, const std::string& line);
-    const std::vector<std::string>& Wrapped(int size, const std::string& text, float width);
+    bool HasSize(int size) override { return Font(size) != nullptr; }
+    float LineSkip(int size) override;
+    float Height(int size) override;
+    void Render(int size, const std::string& text, Line& line) override;
 
-    const Gl* gl_ = nullptr;
     std::string fontFile_;
     std::map<int, TTF_Font*> fonts_;
-    std::map<std::pair<int, std::string>, Line> lines_;
-    std::map<std::tuple<int, std::string, int>, std::pair<std::vector<std::string>, long>> wrapped_;
-    long frame_ = 0;
     bool ttfStarted_ = false;
 };
 

@@ -4,7 +4,7 @@
 // sliders and toggles as the engine holds their values, an open drop-down's list, and the
 // on-screen touch buttons on top of everything.
 #include "apps/play/QuadPainter.h"
-#include "apps/play/TextPainter.h"
+#include "apps/play/TextLines.h"
 #include "apps/play/TouchButtons.h"
 #include "engine/present/UiScene.h"
 
@@ -12,7 +12,7 @@ namespace play {
 
 class UiPainter {
 public:
-    UiPainter(QuadPainter& quads, TextPainter& text) : quads_(quads), text_(text) {}
+    UiPainter(QuadPainter& quads, TextLines& text) : quads_(quads), text_(text) {}
 
     void Paint(const engine::UiScene& ui, const TouchButtons* touch, int width, int height);
 
@@ -26,7 +26,7 @@ private:
     void Touch(const TouchButtons& touch);
 
     QuadPainter& quads_;
-    TextPainter& text_;
+    TextLines& text_;
 };
 
 }  // namespace play

@@ -9,6 +9,11 @@ PLAY_PACKAGES="$BUILD_PACKAGES libsdl2-dev libsdl2-ttf-dev libgl-dev libegl-mesa
 # clang, libclang-rt-dev: the save reader's and the JSON reader's libFuzzer targets.
 # default-jdk-headless: the host bridge's JNI tests run a real JVM.
 TEST_PACKAGES="$PLAY_PACKAGES libgtest-dev libbenchmark-dev mono-mcs clang libclang-rt-dev default-jdk-headless"
+# The browser version: emscripten builds it, node serves it (and runs emscripten's tools), and the
+# glyph baker is a desktop program built with play's packages.
+WEB_PACKAGES="$PLAY_PACKAGES emscripten nodejs"
+# The browser tests drive Debian's chromium (software WebGL) from node over the DevTools protocol.
+WEB_TEST_PACKAGES="$WEB_PACKAGES chromium"
 
 ensure_packages() {
   local missing=()

@@ -1,0 +1,61 @@
+// Serves a built page folder: node serve.js FOLDER [PORT] [HOST]. Only files inside FOLDER are
+// served; 127.0.0.1 by default, a host of 0.0.0.0 lets a phone on the same network reach it.
+'use strict';
+const http = require('http');
+const fs = require('fs');
+const path = require('path');
+
+const types = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream', '.png': 'image/png'
+};
+
+function serve(folder, port, host) {
+  const root = fs.realpathSync(folder);
+  const server = http.createServer((req, res) => {
+    let name;
+    try {
+      name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    } catch (e) {
+      res.writeHead(400).end();
+      return;
+    }
+    if (name.endsWith('/')) name += 'index.html';
+    const file = path.resolve(root, '.' + name);
+    if (file !== root && !file.startsWith(root + path.sep)) {
+      res.writeHead(403).end();
+      return;
+    }
+    fs.stat(file, (err, st) => {
+      if (err || !st.isFile()) {
+        res.writeHead(404).end();
+        return;
+      }
+      res.writeHead(200, {
+        'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+        'Content-Length': st.size, 'Cache-Control': 'no-cache'
+      });
+      fs.createReadStream(file).pipe(res);
+    });
+  });
+  return new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(port, host, () => resolve(server));
+  });
+}
+
+module.exports = { serve };
+
+if (require.main === module) {
+  const [folder, port = '8080', host = '127.0.0.1'] = process.argv.slice(2);
+  if (!folder) {
+    console.error('usage: node serve.js FOLDER [PORT] [HOST]');
+    process.exit(2);
+  }
+  serve(folder, Number(port), host).then((s) => {
+    console.log(`serving ${folder} on http://${host}:${s.address().port}/`);
+  }, (e) => {
+    console.error(`cannot serve on ${host}:${port}: ${e.message}`);
+    process.exit(1);
+  });
+}
