@@ -72,7 +72,8 @@ bool WebApp::Start(const WebPaths& paths, std::string& error) {
     engine_->AddSceneLoadedListener([](Scene& scene) {
         EM_ASM({ if (Module.onScene) Module.onScene(UTF8ToString($0)); }, scene.name.c_str());
     });
-    if (!runner::StartScene::Open(*engine_, 0, error)) return false;
+    int start = paths.start.empty() ? 0 : runner::StartScene::Resolve(engine_->buildList, paths.start, error);
+    if (start < 0 || !runner::StartScene::Open(*engine_, start, error)) return false;
     ListenToEvents();
     last_ = emscripten_get_now() / 1000;
     return true;

@@ -28,6 +28,7 @@ struct WebPaths {
     std::string content = "/content";
     std::string glyphs = "/glyphs.bin";
     std::string data = "/data";
+    std::string start;  // a scene's name or index, as play's --start
 };
 
 class WebApp {
@@ -45,6 +46,7 @@ public:
     bool RectOf(const std::string& name, float out[4]) const;
 
     WebInput& input() { return input_; }
+    long frames() const { return frames_; }
     bool touchButtonsShown() const { return touch_.shown(); }
 
 private:

@@ -14,10 +14,13 @@ web::WebApp* app = nullptr;
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void WebBoot() {
+// `start` names the first scene as play's --start does ("" for the first of the build list).
+EMSCRIPTEN_KEEPALIVE void WebBoot(const char* start) {
     app = new web::WebApp;
     std::string error;
-    if (!app->Start(web::WebPaths{}, error)) {
+    web::WebPaths paths;
+    paths.start = start;
+    if (!app->Start(paths, error)) {
         std::fprintf(stderr, "the game cannot start: %s\n", error.c_str());
         EM_ASM({ if (Module.onFailure) Module.onFailure(UTF8ToString($0)); }, error.c_str());
         return;
@@ -28,6 +31,8 @@ EMSCRIPTEN_KEEPALIVE void WebBoot() {
 EMSCRIPTEN_KEEPALIVE void WebTapped() {
     if (app) app->Begin();
 }
+
+EMSCRIPTEN_KEEPALIVE long WebFrames() { return app ? app->frames() : 0; }
 
 // "x y width height" in CSS pixels from the canvas's top left, or "" when it is not shown.
 EMSCRIPTEN_KEEPALIVE const char* WebRectOf(const char* name) {
@@ -48,7 +53,8 @@ int main() {
         FS.mount(IDBFS, {}, '/data');
         FS.syncfs(true, function(err) {
             if (err) console.warn('saved files could not be read back: ' + err);
-            Module._WebBoot();
+            var start = new URLSearchParams(location.search).get('start') || '';
+            Module.ccall('WebBoot', null, ['string'], [start]);
         });
     });
     return 0;
