@@ -49,6 +49,10 @@ public:
     virtual void OnPointerEnter() {}
     virtual void OnPointerExit() {}
 
+    // Reflection (scene data, animation, the runner) wrote fields in place: caches built from
+    // them are stale. Watched fields call it on every assignment from code.
+    virtual void OnFieldsWritten() {}
+
     // Behaviours answer with their switch; plain components are always on.
     virtual bool IsEnabled() const { return true; }
     // Active in hierarchy, enabled and not destroyed: the component receives calls.
