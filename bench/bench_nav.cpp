@@ -2,6 +2,7 @@
 // colliders, and finding a path across it between random walkable points.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <random>
 #include <string>
 
@@ -29,22 +30,39 @@ struct Level {
     PhysicsWorld& world() { return engine.System<PhysicsWorld>(); }
 };
 
+// Wall time of the timed parts of a loop, in microseconds: counters in the unit they are named in.
+class Stopwatch {
+public:
+    void Pause() { total_ += Since(); }
+    void Resume() { start_ = std::chrono::steady_clock::now(); }
+    double Microseconds() const { return total_ + Since(); }
+
+private:
+    double Since() const {
+        return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start_).count();
+    }
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    double total_ = 0;
+};
+
 const char* const kLevels[] = {"coconut_beach", "seal_shore", "cave"};
 
 void BM_Bake(benchmark::State& state) {
     Level level(kLevels[state.range(0)]);
     NavGrid* grid = nullptr;
+    Stopwatch watch;
     for (auto _ : state) {
         state.PauseTiming();
+        watch.Pause();
         GameObject::Create("marker")->AddComponent<BoxCollider>();  // a static collider more: bake again
         level.engine.Tick(1.0 / 60);
+        watch.Resume();
         state.ResumeTiming();
         grid = &level.world().NavFor(0.5f, 2.0f, 0.0f);
     }
     state.SetLabel(kLevels[state.range(0)]);
     state.counters["cells"] = grid ? static_cast<double>(grid->width() * grid->depth()) : 0;
-    state.counters["ms_per_bake"] =
-        benchmark::Counter(1e-3, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["us_per_bake"] = watch.Microseconds() / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_Bake)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
@@ -53,14 +71,21 @@ void BM_PathQuery(benchmark::State& state) {
     NavGrid& grid = level.world().NavFor(0.5f, 2.0f, 0.0f);
     std::mt19937 rng(7);
     std::vector<Vector3> points;
+    const Vector2 lo = grid.origin();
+    std::uniform_real_distribution<float> x(lo.x, lo.x + static_cast<float>(grid.width()) * NavGrid::kCell),
+        z(lo.y, lo.y + static_cast<float>(grid.depth()) * NavGrid::kCell);
     for (int tries = 0; points.size() < 256 && tries < 100000; ++tries) {
-        std::uniform_real_distribution<float> x(-30, 30), z(-45, 45);
         const Vector3 p(x(rng), 0, z(rng));
         if (grid.Walkable(p)) points.push_back(p);
+    }
+    if (points.empty()) {
+        state.SkipWithError("no walkable point");
+        return;
     }
     NavPath path;
     size_t i = 0, complete = 0;
     double corners = 0;
+    Stopwatch watch;
     for (auto _ : state) {
         const Vector3& a = points[i % points.size()];
         const Vector3& b = points[(i * 7 + 3) % points.size()];
@@ -71,8 +96,7 @@ void BM_PathQuery(benchmark::State& state) {
         benchmark::DoNotOptimize(path);
     }
     state.SetLabel(kLevels[state.range(0)]);
-    state.counters["us_per_query"] =
-        benchmark::Counter(1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["us_per_query"] = watch.Microseconds() / static_cast<double>(state.iterations());
     state.counters["complete_share"] = static_cast<double>(complete) / static_cast<double>(state.iterations());
     state.counters["corners"] = corners / static_cast<double>(state.iterations());
 }

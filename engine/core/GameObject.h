@@ -81,6 +81,11 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The component as a T, or null: GetComponent's test for one component.
+    template <class T>
+    static T* As(Component& c) {
+        return Is<T>(c, TypeOf<T>()) ? static_cast<T*>(&c) : nullptr;
+    }
 
     // Found among active objects of every loaded scene, persistent ones included.
     static GameObject* Find(const std::string& nameOrPath);

@@ -30,6 +30,9 @@ void NavAgent::OnDisable() {
 }
 
 void NavAgent::SetDestination(const Vector3& target) {
+    // Scripts set the destination every frame; the same one keeps the path it has.
+    if (hasDestination_ && !pending_ && target == destination_ && world_ && gridVersion_ == world_->staticVersion())
+        return;
     destination_ = target;
     hasDestination_ = true;
     Repath();

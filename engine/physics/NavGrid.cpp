@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <queue>
 
 namespace engine {
 
@@ -79,14 +78,17 @@ void NavGrid::Label() {
     // Flood fill, region numbers from 2 up (1 marks free but unlabelled).
     int32_t next = 2;
     std::vector<int> stack;
+    regionBoxes_.assign(2, Box{0, 0, -1, -1});
     for (int start = 0; start < static_cast<int>(region_.size()); ++start) {
         if (region_[static_cast<size_t>(start)] != 1) continue;
         region_[static_cast<size_t>(start)] = next;
         stack.push_back(start);
+        Box& box = regionBoxes_.emplace_back(Box{start % width_, start / width_, start % width_, start / width_});
         while (!stack.empty()) {
             const int c = stack.back();
             stack.pop_back();
             const int x = c % width_, z = c / width_;
+            box = {std::min(box.x0, x), std::min(box.z0, z), std::max(box.x1, x), std::max(box.z1, z)};
             const int around[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
             for (const auto& d : around) {
                 const int nx = x + d[0], nz = z + d[1];
@@ -121,20 +123,29 @@ bool NavGrid::Walkable(const Vector3& at) const {
 
 int NavGrid::NearestIn(int cell, int region) const {
     const int cx = cell % width_, cz = cell / width_;
-    const int most = std::max(width_, depth_);
+    const Box& box = regionBoxes_[static_cast<size_t>(region)];
     int best = -1;
     float bestDistance = 1e30f;
-    // Ring by ring outwards; a cell found in one ring may be beaten by a nearer one a few rings on.
-    for (int ring = 0; ring <= most && static_cast<float>(ring * ring) <= bestDistance; ++ring) {
-        for (int dz = -ring; dz <= ring; ++dz)
-            for (int dx = -ring; dx <= ring; ++dx) {
-                if (std::abs(dx) != ring && std::abs(dz) != ring) continue;
-                const int x = cx + dx, z = cz + dz;
-                if (x < 0 || z < 0 || x >= width_ || z >= depth_ || region_[static_cast<size_t>(Index(x, z))] != region)
-                    continue;
-                const float d = static_cast<float>(dx * dx + dz * dz);
-                if (d < bestDistance) bestDistance = d, best = Index(x, z);
+    auto consider = [&](int x, int z) {
+        if (region_[static_cast<size_t>(Index(x, z))] != region) return;
+        const float d = static_cast<float>((x - cx) * (x - cx) + (z - cz) * (z - cz));
+        if (d < bestDistance) bestDistance = d, best = Index(x, z);
+    };
+    // Ring by ring outwards from the region's bounds, each ring clipped to them; a cell found in
+    // one ring may be beaten by a nearer one a few rings on.
+    const int first = std::max({0, box.x0 - cx, cx - box.x1, box.z0 - cz, cz - box.z1});
+    const int most = std::max({cx - box.x0, box.x1 - cx, cz - box.z0, box.z1 - cz});
+    for (int ring = first; ring <= most && static_cast<float>(ring) * static_cast<float>(ring) <= bestDistance; ++ring) {
+        const int z0 = std::max(cz - ring, box.z0), z1 = std::min(cz + ring, box.z1);
+        const int x0 = std::max(cx - ring, box.x0), x1 = std::min(cx + ring, box.x1);
+        for (int z = z0; z <= z1; ++z) {
+            if (z == cz - ring || z == cz + ring) {
+                for (int x = x0; x <= x1; ++x) consider(x, z);
+            } else {
+                if (cx - ring >= box.x0) consider(cx - ring, z);
+                if (ring > 0 && cx + ring <= box.x1) consider(cx + ring, z);
             }
+        }
     }
     return best;
 }
@@ -195,22 +206,26 @@ bool NavGrid::FindPath(const Vector3& start, const Vector3& goal, NavPath& path)
     // A* with the octile distance, cells of one query told apart by a stamp.
     if (++stamp_ == 0) std::fill(seen_.begin(), seen_.end(), 0), stamp_ = 1;
     const int tx = to % width_, tz = to / width_;
+    // Slightly over the octile distance: among equal paths the search follows the one nearest
+    // the goal instead of widening across open ground.
     auto estimate = [&](int c) {
         const float dx = static_cast<float>(std::abs(c % width_ - tx)), dz = static_cast<float>(std::abs(c / width_ - tz));
-        return std::max(dx, dz) + (kDiagonal - 1) * std::min(dx, dz);
+        return (std::max(dx, dz) + (kDiagonal - 1) * std::min(dx, dz)) * 1.001f;
     };
-    using Entry = std::pair<float, int>;
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    auto& open = open_;
+    const auto later = std::greater<>();
+    open.clear();
     seen_[static_cast<size_t>(from)] = stamp_;
     cost_[static_cast<size_t>(from)] = 0;
     from_[static_cast<size_t>(from)] = -1;
-    open.push({estimate(from), from});
+    open.push_back({estimate(from), from});
     bool found = false;
     while (!open.empty()) {
-        const auto [f, c] = open.top();
-        open.pop();
+        std::pop_heap(open.begin(), open.end(), later);
+        const auto [f, c] = open.back();
+        open.pop_back();
         const float g = cost_[static_cast<size_t>(c)];
-        if (f > g + estimate(c) + 1e-4f) continue;  // a stale entry
+        if (f > g + estimate(c) + 1e-3f) continue;  // a stale entry
         if (c == to) {
             found = true;
             break;
@@ -227,7 +242,8 @@ bool NavGrid::FindPath(const Vector3& start, const Vector3& goal, NavPath& path)
                 seen_[ni] = stamp_;
                 cost_[ni] = ng;
                 from_[ni] = c;
-                open.push({ng + estimate(n), n});
+                open.push_back({ng + estimate(n), n});
+                std::push_heap(open.begin(), open.end(), later);
             }
     }
     if (!found) return false;

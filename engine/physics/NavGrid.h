@@ -5,6 +5,7 @@
 // walker needs. Free cells are labelled by connected region, so an unreachable destination is
 // known at once and answered with the nearest point that can be reached.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -33,6 +34,7 @@ public:
     bool FindPath(const Vector3& start, const Vector3& goal, NavPath& path);
     bool Walkable(const Vector3& at) const;
     bool Contains(const Vector3& at) const { return Cell(at) >= 0; }
+    Vector2 origin() const { return origin_; }
     int width() const { return width_; }
     int depth() const { return depth_; }
 
@@ -50,10 +52,15 @@ private:
     Vector2 origin_{0};
     int width_ = 0, depth_ = 0;
     std::vector<int32_t> region_;  // 0 blocked, else the connected region's number
+    struct Box {
+        int x0, z0, x1, z1;
+    };
+    std::vector<Box> regionBoxes_;  // cell bounds of each region, by number
     // A* scratch, kept between queries; `stamp_` marks which entries belong to the current one.
     std::vector<float> cost_;
     std::vector<int32_t> from_;
     std::vector<uint32_t> seen_;
+    std::vector<std::pair<float, int>> open_;
     uint32_t stamp_ = 0;
 };
 

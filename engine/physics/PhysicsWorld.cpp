@@ -147,7 +147,7 @@ void PhysicsWorld::SyncTransforms() {
     Transform::TakeMoved(movedScratch_);
     for (Transform* t : movedScratch_) {
         for (const auto& component : t->gameObject->components()) {
-            auto* c = dynamic_cast<Collider*>(component.get());
+            auto* c = GameObject::As<Collider>(*component);
             if (!c || !c->world_) continue;
             // A collider of another engine's world: that world rebuilds it at its next sync.
             if (c->world_ != this) c->world_->ShapeChanged(*c);
@@ -334,7 +334,8 @@ void PhysicsWorld::FixedStep(float step) {
 }
 
 void PhysicsWorld::FindTriggerPairs() {
-    std::vector<Collider*> movers;
+    std::vector<Collider*>& movers = moverScratch_;
+    movers.clear();
     auto mark = [&](Collider* c) {
         Record& r = records_[static_cast<size_t>(c->record_)];
         if (r.moverStep == step_) return;
@@ -342,7 +343,7 @@ void PhysicsWorld::FindTriggerPairs() {
         movers.push_back(c);
     };
     for (CharacterController* c : controllers_) mark(c);
-    std::vector<Collider*> carried;
+    std::vector<Collider*>& carried = carriedScratch_;
     for (Body* b : bodies_) {
         carried.clear();
         CollidersOf(*b, carried, false);

@@ -109,6 +109,7 @@ private:
     std::vector<Record> records_;
     std::vector<Collider*> shapeDirty_;
     std::vector<Transform*> movedScratch_;
+    std::vector<Collider*> moverScratch_, carriedScratch_;
     AabbTree tree_;
     std::vector<Body*> bodies_;
     std::vector<CharacterController*> controllers_;
