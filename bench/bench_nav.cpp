@@ -2,7 +2,8 @@
 // colliders, and finding a path across it between random walkable points.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "BenchClock.h"
+
 #include <random>
 #include <string>
 
@@ -30,27 +31,12 @@ struct Level {
     PhysicsWorld& world() { return engine.System<PhysicsWorld>(); }
 };
 
-// Wall time of the timed parts of a loop, in microseconds: counters in the unit they are named in.
-class Stopwatch {
-public:
-    void Pause() { total_ += Since(); }
-    void Resume() { start_ = std::chrono::steady_clock::now(); }
-    double Microseconds() const { return total_ + Since(); }
-
-private:
-    double Since() const {
-        return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start_).count();
-    }
-    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-    double total_ = 0;
-};
-
 const char* const kLevels[] = {"coconut_beach", "seal_shore", "cave"};
 
 void BM_Bake(benchmark::State& state) {
     Level level(kLevels[state.range(0)]);
     NavGrid* grid = nullptr;
-    Stopwatch watch;
+    BenchClock watch;
     for (auto _ : state) {
         state.PauseTiming();
         watch.Pause();
@@ -62,7 +48,7 @@ void BM_Bake(benchmark::State& state) {
     }
     state.SetLabel(kLevels[state.range(0)]);
     state.counters["cells"] = grid ? static_cast<double>(grid->width() * grid->depth()) : 0;
-    state.counters["us_per_bake"] = watch.Microseconds() / static_cast<double>(state.iterations());
+    state.counters["us_per_bake"] = watch.UsEach(state);
 }
 BENCHMARK(BM_Bake)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
@@ -85,7 +71,7 @@ void BM_PathQuery(benchmark::State& state) {
     NavPath path;
     size_t i = 0, complete = 0;
     double corners = 0;
-    Stopwatch watch;
+    BenchClock watch;
     for (auto _ : state) {
         const Vector3& a = points[i % points.size()];
         const Vector3& b = points[(i * 7 + 3) % points.size()];
@@ -96,7 +82,7 @@ void BM_PathQuery(benchmark::State& state) {
         benchmark::DoNotOptimize(path);
     }
     state.SetLabel(kLevels[state.range(0)]);
-    state.counters["us_per_query"] = watch.Microseconds() / static_cast<double>(state.iterations());
+    state.counters["us_per_query"] = watch.UsEach(state);
     state.counters["complete_share"] = static_cast<double>(complete) / static_cast<double>(state.iterations());
     state.counters["corners"] = corners / static_cast<double>(state.iterations());
 }
