@@ -48,7 +48,7 @@ void BM_Bake(benchmark::State& state) {
     }
     state.SetLabel(kLevels[state.range(0)]);
     state.counters["cells"] = grid ? static_cast<double>(grid->width() * grid->depth()) : 0;
-    state.counters["us_per_bake"] = watch.UsEach(state);
+    state.counters["ms_per_bake"] = watch.MsEach(state);
 }
 BENCHMARK(BM_Bake)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 

@@ -257,8 +257,13 @@ bool NavGrid::FindPath(const Vector3& start, const Vector3& goal, NavPath& path)
     path.corners.push_back(start);
     size_t anchor = 0;
     while (anchor + 1 < cells.size()) {
-        size_t far = anchor + 1;
-        while (far + 1 < cells.size() && Clear(cells[anchor], cells[far + 1])) ++far;
+        // The farthest cell in sight, found by doubling the reach and then halving it back.
+        size_t far = anchor + 1, reach = 1;
+        while (far + reach < cells.size() && Clear(cells[anchor], cells[far + reach])) far += reach, reach *= 2;
+        while (reach > 1) {
+            reach /= 2;
+            if (far + reach < cells.size() && Clear(cells[anchor], cells[far + reach])) far += reach;
+        }
         path.corners.push_back(cells[far]);
         anchor = far;
     }
