@@ -100,6 +100,29 @@ async function playthrough() {
     check(await waitScene(page, 'arrival', 15000), 'a new game reaches the first level');
     await sleep(1500);
 
+    // The level's sound plays through the browser's OpenAL; a hidden tab holds the game and its sound.
+    const sound = () => page.evaluate(() => ({
+      frames: Module._WebFrames(), hidden: document.hidden,
+      state: typeof AL === 'object' && AL.currentCtx ? AL.currentCtx.audioCtx.state : 'none',
+      playing: typeof AL === 'object' && AL.currentCtx
+        ? Object.values(AL.currentCtx.sources).filter((src) => src.state === 0x1012).length : 0
+    }));
+    const heard = await sound();
+    check(heard.state === 'running' && heard.playing > 0, `the level's sound plays (${heard.playing} sources, ${heard.state})`);
+    const other = await page.browser().newPage();
+    await other.bringToFront();
+    await sleep(300);
+    const away0 = await sound();
+    await sleep(700);
+    const away1 = await sound();
+    check(away0.hidden && away1.frames === away0.frames && away1.state === 'suspended',
+      `a hidden tab holds the game and its sound (${away0.frames} -> ${away1.frames} frames, ${away1.state})`);
+    await page.bringToFront();
+    await other.close();
+    await sleep(500);
+    const back = await sound();
+    check(!back.hidden && back.frames > away1.frames && back.state === 'running', 'back on the tab, it goes on');
+
     // The view holds still, then a finger dragged across the right half turns it.
     const look = [[0.05, 0.05, 0.45, 0.45], [0.55, 0.05, 0.95, 0.45], [0.05, 0.5, 0.45, 0.7], [0.55, 0.5, 0.95, 0.7]];
     const still0 = await regions(page, look);
