@@ -71,7 +71,21 @@ async function firstScreen(b, timeout) {
   return { state, wall: Date.now() - start };
 }
 
+// What a player downloads: the program, its data file and its loader, as served and gzipped.
+function downloadSize() {
+  const fs = require('fs'), zlib = require('zlib'), path = require('path');
+  let raw = 0, packed = 0;
+  for (const name of ['game.wasm', 'game.data', 'game.js']) {
+    const bytes = fs.readFileSync(path.join(folder, name));
+    raw += bytes.length;
+    packed += zlib.gzipSync(bytes).length;
+  }
+  const mb = (n) => (n / 1048576).toFixed(2) + ' MB';
+  console.log(`download: ${mb(raw)} (wasm + data + js), ${mb(packed)} gzipped`);
+}
+
 async function playthrough() {
+  downloadSize();
   const b = await open(folder);
   const { page } = b;
   try {
