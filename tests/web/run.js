@@ -93,6 +93,12 @@ async function playthrough() {
     check(!state.failure, 'the game starts' + (state.failure ? ': ' + state.failure : ''));
     console.log(`time to first frame: ${Math.round(state.firstFrame)} ms after navigation`);
     check(state.scene === 'startup', `the first scene is startup (${state.scene})`);
+    const screen = await page.evaluate(() => ({
+      bar: document.getElementById('fill').style.width, canvas: [Module.canvas.width, Module.canvas.height],
+      window: [innerWidth, innerHeight]
+    }));
+    check(screen.bar === '100%', `the loading bar filled as the data file arrived (${screen.bar})`);
+    check(screen.canvas.join() === screen.window.join(), `the game fills the page (${screen.canvas.join('x')})`);
     await page.touchscreen.tap(b.width / 2, b.height * 0.8);  // "Tap to start"
     await sleep(300);
     const begin = await rectOf(page, 'StartButton');
