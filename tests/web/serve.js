@@ -1,38 +1,33 @@
-// Serves a built page folder: node serve.js FOLDER [PORT] [HOST]. Only files inside FOLDER are
-// served; 127.0.0.1 by default, a host of 0.0.0.0 lets a phone on the same network reach it.
+// Serves a built page: node serve.js FOLDER [PORT] [HOST]. Only the page's own files are served
+// (the build folder holds much else); 127.0.0.1 by default, a host of 0.0.0.0 lets a phone on
+// the same network reach it.
 'use strict';
 const http = require('http');
 const fs = require('fs');
 const path = require('path');
 
-const types = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream', '.png': 'image/png'
+const files = {
+  '/index.html': 'text/html; charset=utf-8', '/game.js': 'text/javascript', '/game.wasm': 'application/wasm',
+  '/game.data': 'application/octet-stream'
 };
 
 function serve(folder, port, host) {
   const root = fs.realpathSync(folder);
   const server = http.createServer((req, res) => {
-    let name;
-    try {
-      name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    } catch (e) {
-      res.writeHead(400).end();
+    let name = new URL(req.url, 'http://x').pathname;
+    if (name === '/') name = '/index.html';
+    if (!Object.hasOwn(files, name)) {
+      res.writeHead(404).end();
       return;
     }
-    if (name.endsWith('/')) name += 'index.html';
-    const file = path.resolve(root, '.' + name);
-    if (file !== root && !file.startsWith(root + path.sep)) {
-      res.writeHead(403).end();
-      return;
-    }
+    const file = path.join(root, name);
     fs.stat(file, (err, st) => {
       if (err || !st.isFile()) {
         res.writeHead(404).end();
         return;
       }
       res.writeHead(200, {
-        'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+        'Content-Type': files[name],
         'Content-Length': st.size, 'Cache-Control': 'no-cache'
       });
       fs.createReadStream(file).pipe(res);
