@@ -10,7 +10,7 @@ namespace runner {
 
 struct ScriptCommand {
     enum class Kind { Wait, Press, Hold, Release, Axis, Pointer, Click, Enter, Exit, Call, Set, Teleport, Load, Dump,
-                      Expect, ExpectScene, ExpectLog, ExpectCount };
+                      Expect, ExpectScene, ExpectLog, ExpectCount, WalkTo, LookAt };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string text;  // the line as written, for messages
@@ -21,7 +21,7 @@ struct ScriptCommand {
     std::string value;      // argument, value, scene or log text
     std::string op;         // expect's comparison
     InputName input;
-    std::vector<double> numbers;  // axis value, pointer motion, teleport position and yaw
+    std::vector<double> numbers;  // axis value, pointer motion, teleport position and yaw, walk-to point or reach
     long frames = -1;             // wait in frames, or
     double seconds = 0.0;         // wait in seconds
 };

@@ -23,6 +23,7 @@ const std::pair<const char*, Kind> kCommands[] = {
     {"exit", Kind::Exit},         {"call", Kind::Call},       {"set", Kind::Set},         {"teleport", Kind::Teleport},
     {"load", Kind::Load},         {"dump", Kind::Dump},       {"expect", Kind::Expect},   {"expect-scene", Kind::ExpectScene},
     {"expect-log", Kind::ExpectLog},   {"expect-count", Kind::ExpectCount},
+    {"walk-to", Kind::WalkTo},    {"look-at", Kind::LookAt},
 };
 
 std::string Unquote(const std::string& s) {
@@ -114,6 +115,11 @@ public:
                 c_.object = t_[1].text;
                 c_.numbers.push_back(Num(2));
                 break;
+            case Kind::WalkTo: WalkTo(); break;
+            case Kind::LookAt:
+                Exactly(2, "look-at OBJECT");
+                c_.object = t_[1].text;
+                break;
         }
     }
 
@@ -153,6 +159,24 @@ private:
         } else {
             c_.seconds = v;
         }
+    }
+    // walk-to X Z | walk-to OBJECT [within METRES]: a point has two numbers and no object.
+    void WalkTo() {
+        Need(2, "walk-to OBJECT [within METRES] | walk-to X Z");
+        double x = 0;
+        auto numeric = [](const std::string& s, double& v) {
+            auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+            return ec == std::errc() && end == s.data() + s.size();
+        };
+        if (t_.size() == 3 && numeric(t_[1].text, x)) {
+            c_.numbers = {Num(1), Num(2)};
+            return;
+        }
+        c_.object = t_[1].text;
+        if (t_.size() == 2) return;
+        if (t_.size() != 4 || t_[2].text != "within") throw std::invalid_argument("usage: walk-to OBJECT [within METRES] | walk-to X Z");
+        c_.numbers = {Num(3)};
+        if (c_.numbers[0] < 0) throw std::invalid_argument("a reach is not negative: \"" + t_[3].text + "\"");
     }
     void Input(std::string text, bool axis) {
         while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();

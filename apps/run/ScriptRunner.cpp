@@ -8,6 +8,7 @@
 #include "Expectation.h"
 #include "FieldWriter.h"
 #include "ObjectFinder.h"
+#include "PlayerSteering.h"
 #include "StateDumper.h"
 #include "engine/present/EventSystem.h"
 #include "engine/core/Log.h"
@@ -169,7 +170,21 @@ void ScriptRunner::Execute(const ScriptCommand& c) {
         case Kind::ExpectScene: ExpectScene(c); break;
         case Kind::ExpectLog: ExpectLog(c); break;
         case Kind::ExpectCount: ExpectCount(c); break;
+        case Kind::WalkTo:
+        case Kind::LookAt: Steer(c); break;
     }
+}
+
+void ScriptRunner::Steer(const ScriptCommand& c) {
+    PlayerSteering steering(engine_, [this] {
+        Frames(1);
+        return !quit_;
+    });
+    std::string why;
+    if (c.kind == Kind::LookAt) why = steering.LookAt(Target(c.object, nullptr));
+    else if (c.object.empty()) why = steering.WalkTo(Vector2(c.numbers[0], c.numbers[1]));
+    else why = steering.WalkTo(Target(c.object, nullptr), c.numbers.empty() ? std::nullopt : std::optional<float>(c.numbers[0]));
+    if (!why.empty()) Fail(why);
 }
 
 void ScriptRunner::Click(const ScriptCommand& c) {

@@ -48,6 +48,7 @@ private:
     engine::GameObject& Target(const std::string& object, const engine::TypeInfo* type) const;
     const engine::TypeInfo& Type(const std::string& name) const;
     engine::Component& ComponentOf(engine::GameObject& object, const engine::TypeInfo& type) const;
+    void Steer(const ScriptCommand& c);
     void Click(const ScriptCommand& c);
     void Pointer(const ScriptCommand& c, bool enter);
     void Call(const ScriptCommand& c);

@@ -42,6 +42,20 @@ TEST(ScriptParser, ReadsNamesWithSpacesAndArgumentsToTheEndOfTheLine) {
     EXPECT_EQ(commands[7].numbers, (std::vector<double>{1, 2, 3, 90}));
 }
 
+TEST(ScriptParser, TellsAWalkToAPointFromAWalkToAnObject) {
+    const auto c = ScriptParser::Parse("walk-to 3 -4.5\nwalk-to \"Front Door\"\nwalk-to 7 within 0.5\nlook-at Front\n", "s.script");
+    ASSERT_EQ(c.size(), 4u);
+    EXPECT_EQ(c[0].kind, Kind::WalkTo);
+    EXPECT_EQ(c[0].object, "");
+    EXPECT_EQ(c[0].numbers, (std::vector<double>{3, -4.5}));
+    EXPECT_EQ(c[1].object, "Front Door");
+    EXPECT_TRUE(c[1].numbers.empty());
+    EXPECT_EQ(c[2].object, "7");  // an object named by a number, with its reach
+    EXPECT_EQ(c[2].numbers, (std::vector<double>{0.5}));
+    EXPECT_EQ(c[3].kind, Kind::LookAt);
+    EXPECT_EQ(c[3].object, "Front");
+}
+
 TEST(ScriptParser, RefusesALineThatIsNotACommandNamingItsLine) {
     struct Case {
         const char* line;
@@ -63,6 +77,11 @@ TEST(ScriptParser, RefusesALineThatIsNotACommandNamingItsLine) {
         {"click", "\"click\" needs an argument"},
         {"dump \"Play Button", "a quote is not closed"},
         {"teleport Player 1 2", "usage: teleport OBJECT X Y Z [YAW]"},
+        {"walk-to", "usage: walk-to OBJECT [within METRES] | walk-to X Z"},
+        {"walk-to Door 2", "usage: walk-to OBJECT [within METRES] | walk-to X Z"},
+        {"walk-to Door within near", "\"near\" is not a number"},
+        {"walk-to Door within -1", "a reach is not negative: \"-1\""},
+        {"look-at Door Frame", "usage: look-at OBJECT"},
     };
     for (const Case& c : cases) {
         try {
