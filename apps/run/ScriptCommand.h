@@ -13,6 +13,7 @@ struct ScriptCommand {
                       Expect, ExpectScene, ExpectLog, ExpectCount, WalkTo, LookAt };
     Kind kind = Kind::Wait;
     int line = 0;
+    std::string file;  // the script it was read from (an included one names its own)
     std::string text;  // the line as written, for messages
 
     std::string object;     // a name, a path "Parent/Child", or "*"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -203,7 +204,25 @@ private:
 
 }  // namespace
 
-std::vector<ScriptCommand> ScriptParser::Parse(const std::string& text, const std::string& fileName) {
+namespace {
+constexpr int kMostIncludes = 8;  // deep enough for parts of parts; a file that includes itself stops here
+
+std::vector<ScriptCommand> ParseText(const std::string& text, const std::string& fileName, int depth);
+
+// `include PATH`: the commands of another script, its path taken from the including file's folder.
+std::vector<ScriptCommand> Include(const std::string& line, const std::string& fileName, int depth) {
+    std::vector<Token> t = Tokens(line);
+    if (t.size() != 2) throw std::invalid_argument("usage: include FILE");
+    if (depth >= kMostIncludes) throw std::invalid_argument("includes nest deeper than " + std::to_string(kMostIncludes));
+    const std::filesystem::path path = std::filesystem::path(fileName).parent_path() / t[1].text;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::invalid_argument("cannot read the script \"" + path.string() + "\"");
+    std::ostringstream content;
+    content << in.rdbuf();
+    return ParseText(content.str(), path.string(), depth + 1);
+}
+
+std::vector<ScriptCommand> ParseText(const std::string& text, const std::string& fileName, int depth) {
     std::vector<ScriptCommand> commands;
     std::istringstream in(text);
     std::string line;
@@ -213,8 +232,13 @@ std::vector<ScriptCommand> ScriptParser::Parse(const std::string& text, const st
         if (first == std::string::npos || line[first] == '#') continue;
         ScriptCommand c;
         c.line = number;
+        c.file = fileName;
         c.text = line.substr(first);
         try {
+            if (c.text.rfind("include", 0) == 0 && (c.text.size() == 7 || std::isspace(static_cast<unsigned char>(c.text[7])))) {
+                for (ScriptCommand& included : Include(c.text, fileName, depth)) commands.push_back(std::move(included));
+                continue;
+            }
             LineParser(c.text, c).Parse();
         } catch (const std::invalid_argument& e) {
             throw ScriptError(fileName + ":" + std::to_string(number) + ": " + e.what());
@@ -222,6 +246,12 @@ std::vector<ScriptCommand> ScriptParser::Parse(const std::string& text, const st
         commands.push_back(std::move(c));
     }
     return commands;
+}
+
+}  // namespace
+
+std::vector<ScriptCommand> ScriptParser::Parse(const std::string& text, const std::string& fileName) {
+    return ParseText(text, fileName, 0);
 }
 
 std::vector<ScriptCommand> ScriptParser::ParseFile(const std::string& path) {

@@ -86,7 +86,7 @@ void ScriptRunner::Report(const ScriptCommand& c, const std::string& message, co
     if (expectation) out_.Failed(c, message, actual);
     else out_.Error(c, message);
     // Commands from the command line (--dump) have no script line.
-    if (c.line > 0) err_ << scriptName_ << ":" << c.line << ": ";
+    if (c.line > 0) err_ << (c.file.empty() ? scriptName_ : c.file) << ":" << c.line << ": ";
     else err_ << "run: ";
     err_ << (expectation ? "expectation failed" : "cannot") << ": " << c.text << ": " << message << "\n";
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "ScriptParser.h"
 
 using runner::ScriptCommand;
@@ -54,6 +57,33 @@ TEST(ScriptParser, TellsAWalkToAPointFromAWalkToAnObject) {
     EXPECT_EQ(c[2].numbers, (std::vector<double>{0.5}));
     EXPECT_EQ(c[3].kind, Kind::LookAt);
     EXPECT_EQ(c[3].object, "Front");
+}
+
+TEST(ScriptParser, IncludesAnotherScriptFromItsOwnFolderAndStopsAnEndlessOne) {
+    const auto dir = std::filesystem::temp_directory_path() / ("include_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(dir / "parts");
+    auto write = [&](const std::filesystem::path& p, const char* text) { std::ofstream(p) << text; };
+    write(dir / "main.script", "wait 1f\ninclude parts/walk.script\nwait 3f\n");
+    write(dir / "parts/walk.script", "# a part\nwait 2f\ninclude again.script\n");
+    write(dir / "parts/again.script", "walk-to Door\n");
+    write(dir / "self.script", "wait 1f\ninclude self.script\n");
+
+    const auto c = ScriptParser::ParseFile((dir / "main.script").string());
+    ASSERT_EQ(c.size(), 4u);
+    EXPECT_EQ(c[1].frames, 2);
+    EXPECT_EQ(c[1].line, 2);
+    EXPECT_EQ(c[1].file, (dir / "main.script").parent_path() / "parts/walk.script");
+    EXPECT_EQ(c[2].kind, Kind::WalkTo);
+    EXPECT_EQ(c[3].frames, 3);
+    EXPECT_EQ(c[3].file, (dir / "main.script").string());
+    EXPECT_THROW(ScriptParser::ParseFile((dir / "self.script").string()), ScriptError);
+    try {
+        ScriptParser::Parse("include missing.script\n", (dir / "x.script").string());
+        ADD_FAILURE() << "a missing part was accepted";
+    } catch (const ScriptError& e) {
+        EXPECT_NE(std::string(e.what()).find("x.script:1: cannot read the script"), std::string::npos) << e.what();
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(ScriptParser, RefusesALineThatIsNotACommandNamingItsLine) {
