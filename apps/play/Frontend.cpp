@@ -50,7 +50,7 @@ void Frontend::PointerEvent(const SDL_Event& e) {
     bool toGame = true;
     if (e.type == SDL_MOUSEBUTTONDOWN) {
         // The touch buttons lie over everything, and a press on them is a touch, not a click.
-        toGame = !(showTouch_ && touch_.PointerDown(pointerAt_));
+        toGame = !touch_.PointerDown(pointerAt_);
         if (toGame) pointer_.Press(ui_, pointerAt_);
     } else {
         touch_.PointerUp();
@@ -108,7 +108,9 @@ void Frontend::Draw() {
     world_.Paint(WorldView::Gather(engine_, {static_cast<float>(w), static_cast<float>(h)}), w, h);
     ui_ = UiScene::Gather(engine_, {static_cast<float>(w), static_cast<float>(h)});
     touch_.Layout(w, h);
-    uiPainter_.Paint(ui_, pointer_, showTouch_ ? &touch_ : nullptr, w, h);
+    touch_.SetShown(showTouch_ && TouchButtons::Wanted(engine_));
+    input_.SetScreen(w, h);
+    uiPainter_.Paint(ui_, pointer_, touch_.shown() ? &touch_ : nullptr, w, h);
     text_.EndFrame();
 }
 

@@ -24,8 +24,12 @@ Color Scaled(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a};
 float Luminance(const Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
 
 int Size(float height) { return std::max(8, static_cast<int>(height * 0.55f)); }
-// A text's size in screen pixels: its size in layout units through its canvas's scaling.
-int Pixels(const Text& text, float scale) { return static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)); }
+// A text's size in screen pixels: its size in layout units through its canvas's scaling, never
+// below what stays legible on a small phone screen.
+constexpr int kLegiblePixels = 13;
+int Pixels(const Text& text, float scale) {
+    return std::max(kLegiblePixels, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)));
+}
 }  // namespace
 
 Color UiPainter::Tint(const Color& c, Look look) {

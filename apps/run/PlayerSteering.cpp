@@ -15,7 +15,6 @@ namespace runner {
 using namespace engine;
 
 namespace {
-constexpr float kLookPerPixel = 0.1f;    // touch look units per pixel of mouse motion, as the window feeds them
 constexpr float kMostTurn = 12.0f;       // degrees a hand turns in one frame
 constexpr float kWayPoint = 0.3f;        // metres: a way point counts as passed this close
 constexpr long kWalkFrames = 60 * 90;    // the longest walk
@@ -213,9 +212,7 @@ void PlayerSteering::Turn(float yaw, float pitch) {
         return std::clamp(degrees, -kMostTurn, kMostTurn) / degreesPerPixel_;
     };
     lastPixels_ = camera ? Vector2(pixels(yaw), pixels(pitch)) : Vector2(0);
-    engine_.feed.PointerMove(lastPixels_.x, lastPixels_.y);
-    engine_.feed.TouchAxis("Mouse X", lastPixels_.x * kLookPerPixel);
-    engine_.feed.TouchAxis("Mouse Y", lastPixels_.y * kLookPerPixel);
+    if (lastPixels_ != Vector2(0)) engine_.feed.PointerMove(lastPixels_.x, lastPixels_.y);
 }
 
 // How far the last motion turned tells how far a pixel turns: the look's sensitivity is the
@@ -234,8 +231,6 @@ void PlayerSteering::LearnTurn() {
 void PlayerSteering::ReleaseControls() {
     engine_.feed.TouchAxis("Horizontal", 0);
     engine_.feed.TouchAxis("Vertical", 0);
-    engine_.feed.TouchAxis("Mouse X", 0);
-    engine_.feed.TouchAxis("Mouse Y", 0);
     lastPixels_ = Vector2(0);
 }
 

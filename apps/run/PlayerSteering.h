@@ -1,7 +1,7 @@
 #pragma once
 // The runner's hand on the controls: walks the player somewhere and turns the view onto an object
-// with nothing but input, as a player would: the movement axes and mouse motion (fed as the
-// window's mouse is, to the touch look axes and the pointer). The route goes round the scene's
+// with nothing but input, as a player would: the movement axes and mouse motion (the pointer's,
+// which drives the look of every input layer, as the window's mouse does). The route goes round the scene's
 // solid colliders (see RouteGrid). Each command runs frames until it is done and gives back why
 // it could not be, empty when it was.
 #include <functional>
@@ -44,7 +44,7 @@ private:
 
     engine::Engine& engine_;
     Frame frame_;
-    float degreesPerPixel_ = 0.01f;  // the game's look at its usual sensitivity; learnt as it turns
+    float degreesPerPixel_ = 0.2f;  // the game's look at its usual sensitivity; learnt as it turns
     engine::Vector2 lastPixels_{0};
     engine::Vector2 lastAngles_{0};
 };

@@ -20,7 +20,10 @@ class ScriptParser {
 public:
     // Throws ScriptError "FILE:LINE: what" at the first line that is not a command.
     static std::vector<ScriptCommand> Parse(const std::string& text, const std::string& fileName);
-    // The same for a file; one that cannot be read throws ScriptError too.
+    // The longest script read: a long playthrough is a few hundred lines.
+    static constexpr size_t maxBytes = 1 << 20;
+    // The same for a file; one that cannot be read, is not a regular file or is longer than
+    // maxBytes throws ScriptError too.
     static std::vector<ScriptCommand> ParseFile(const std::string& path);
 };
 

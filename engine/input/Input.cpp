@@ -106,8 +106,8 @@ Vector2 Input::mousePosition() { return State().mousePosition; }
 
 float Input::GetAxis(const std::string& axis) {
     const InputState& s = State();
-    if (axis == "Mouse X") return s.pointerDelta.x * 0.1f;
-    if (axis == "Mouse Y") return s.pointerDelta.y * 0.1f;
+    if (axis == "Mouse X") return s.Look().x * kAxisPerPixel;
+    if (axis == "Mouse Y") return s.Look().y * kAxisPerPixel;
     if (axis == "Horizontal")
         return std::clamp(Held(KeyCode::D) + Held(KeyCode::Right) - Held(KeyCode::A) - Held(KeyCode::Left), -1.0f, 1.0f);
     if (axis == "Vertical")
@@ -118,10 +118,16 @@ float Input::GetAxis(const std::string& axis) {
 bool TouchInput::GetButton(const std::string& b) { return Lookup(State().touchButtons, b).held; }
 bool TouchInput::GetButtonDown(const std::string& b) { return Lookup(State().touchButtons, b).down; }
 bool TouchInput::GetButtonUp(const std::string& b) { return Lookup(State().touchButtons, b).up; }
+float Input::lookSpeed() { return State().lookSpeed; }
+void Input::SetLookSpeed(float speed) { State().lookSpeed = speed; }
+
 float TouchInput::GetAxis(const std::string& axis) {
-    auto& a = State().touchAxes;
-    auto it = a.find(axis);
-    return it == a.end() ? 0.0f : it->second;
+    const InputState& s = State();
+    auto it = s.touchAxes.find(axis);
+    const float set = it == s.touchAxes.end() ? 0.0f : it->second;
+    if (axis == "Mouse X") return set + s.Look().x * kLookPerPixel;
+    if (axis == "Mouse Y") return set + s.Look().y * kLookPerPixel;
+    return set;
 }
 
 float VirtualInput::GetAxis(const std::string& axis) {

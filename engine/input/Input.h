@@ -6,6 +6,11 @@
 //   VirtualInput named virtual axes that fall back to the engine's own axes
 // Front-ends and the runner feed events into an InputFeed; the engine turns them into this
 // frame's state at the start of the frame, so "went down" and "went up" hold for one frame.
+// Pointer motion (a mouse, or a look drag on a touch screen) drives the look axes of every layer:
+// the engine's axes count 0.1 a pixel, the touch layer's 2 a pixel (a touch pad reports its drag
+// twenty times finer), so a look that turns 0.05 degrees a touch unit and one that turns a degree
+// an engine unit turn a pixel alike. The player's look speed scales the motion before either
+// layer reads it.
 #include <map>
 #include <set>
 #include <string>
@@ -66,6 +71,10 @@ public:
     std::map<std::string, ButtonState> touchButtons;
     std::map<std::string, float> touchAxes;
     std::map<std::string, float> virtualAxes;
+    float lookSpeed = 1;  // the player's setting; 1 is the default feel
+
+    // This frame's pointer motion in pixels, scaled by the look speed.
+    Vector2 Look() const { return pointerDelta * lookSpeed; }
 
 private:
     static void Advance(ButtonState& b);
@@ -86,10 +95,17 @@ public:
     // The engine's axes: "Mouse X"/"Mouse Y" from pointer motion (0.1 per pixel), "Horizontal"
     // and "Vertical" from WASD and the arrow keys.
     static float GetAxis(const std::string& axis);
+    static constexpr float kAxisPerPixel = 0.1f;
+    // The player's look speed: how much a pixel of pointer motion counts, 1 by default.
+    static float lookSpeed();
+    static void SetLookSpeed(float speed);
 };
 
 class TouchInput {
 public:
+    // "Mouse X"/"Mouse Y" are a touch pad's drag: 2 a pixel of pointer motion, added to a value
+    // that a touch control set.
+    static constexpr float kLookPerPixel = 2.0f;
     static bool GetButton(const std::string& button);
     static bool GetButtonDown(const std::string& button);
     static bool GetButtonUp(const std::string& button);

@@ -3,7 +3,7 @@
 #include "engine/present/Cursor.h"
 #include "engine/runtime/Time.h"
 #include "game/flow/Shown.h"
-#include "game/player/FirstPersonController.h"
+#include "game/interaction/Overlay.h"
 
 namespace game {
 
@@ -18,18 +18,13 @@ void Conch::Interact() {
     Show(conchChoice);
     Hide(crosshair);
     Hide(playerUI);
-    SetMovement(false);
+    SetMovement(player, false);
     Cursor::lockState = CursorLockMode::None;
     Cursor::visible = true;
     Time::timeScale = 0;
 }
 
-// A crouch held when the panel opened is kept until it closes.
-void Conch::Update() {
-    if (!conchChoice || !conchChoice->activeSelf()) return;
-    if (pg) pg->CanPause = false;
-    if (cr && cr->isCrouching) cr->crouchOverride = true;
-}
+void Conch::Update() { HoldWhileShown(conchChoice, pg, cr); }
 
 void Conch::CloseMenu() {
     if (pg) pg->PauseOverride = false;
@@ -38,7 +33,7 @@ void Conch::CloseMenu() {
     Show(crosshair);
     Show(playerUI);
     if (pg) pg->CanPause = true;
-    SetMovement(true);
+    SetMovement(player, true);
     Cursor::lockState = CursorLockMode::Confined;
     Cursor::visible = false;
     Time::timeScale = 1;
@@ -50,11 +45,6 @@ void Conch::LoadConch() {
     if (gm) gm->ResetForConch();
     if (pg) pg->CanPause = false;
     StartSequence(LoadSceneAsync(sceneId));
-}
-
-void Conch::SetMovement(bool on) {
-    if (!player) return;
-    if (auto* controller = player->GetComponent<FirstPersonController>()) controller->enabled = on;
 }
 
 REGISTER_COMPONENT(Conch, Interactable) {

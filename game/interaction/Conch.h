@@ -1,6 +1,6 @@
 #pragma once
 // The conch on the arrival beach: used, it takes the player out of walking with a choice panel.
-// Staying gives everything back; going on clears the fishing counts and loads the fishing game.
+// Staying gives everything back; going on clears the fishing counts and loads the fish ending.
 // While the panel shows, game time stands still and the pause menu stays shut.
 #include "engine/core/GameObject.h"
 #include "game/flow/LoadingScreen.h"
@@ -29,9 +29,6 @@ protected:
     void Start() override;
     void Update() override;
     void Interact() override;
-
-private:
-    void SetMovement(bool on);
 };
 
 }  // namespace game

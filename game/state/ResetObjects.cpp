@@ -1,10 +1,13 @@
 #include "game/state/ResetObjects.h"
 
+#include "engine/runtime/Scene.h"
+
 namespace game {
 
 void ResetObjects::Start() {
     gm = GameManager::gameManagerInstance;
-    if (gm) gm->ResetForLevelEntry(gm->lastSavedAddress);
+    const int ownLevel = gameObject->scene() ? gameObject->scene()->buildIndex : -1;
+    if (gm && gm->lastSavedAddress == ownLevel) gm->ResetForLevelEntry(ownLevel);
 }
 
 REGISTER_COMPONENT(ResetObjects, Behaviour) { type.Field("gm", &ResetObjects::gm); }

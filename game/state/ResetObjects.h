@@ -13,7 +13,8 @@ public:
 
 protected:
     // Start runs before the game state's first Update in the new scene, so the continue point
-    // is still the one the scene was entered with.
+    // is still the one the scene was entered with. Only the level's own row is cleared: the cave
+    // entered from the lighthouse (continue point still 22) must keep the lighter.
     void Start() override;
 };
 

@@ -7,6 +7,8 @@
 #include "engine/present/Cursor.h"
 #include "engine/present/QualitySettings.h"
 #include "engine/present/Screen.h"
+#include "engine/runtime/Time.h"
+#include "game/player/FirstPersonController.h"
 
 namespace play_test {
 namespace {
@@ -69,8 +71,8 @@ TEST_F(FrontendTest, LockedCursorLooksButDoesNotPoint) {
 }
 
 // A mouse press on an on-screen button is a touch: the touch layer sees it, the game's mouse
-// button does not.
-TEST_F(FrontendTest, TouchButtonsWorkWithTheMouse) {
+// button does not. The buttons are there only while a player walks and the game runs.
+TEST_F(FrontendTest, TouchButtonsWorkWithTheMouseWhileThePlayerWalks) {
     frontend.reset();
     play::FrontendConfig config;
     config.window.width = kWidth;
@@ -79,6 +81,20 @@ TEST_F(FrontendTest, TouchButtonsWorkWithTheMouse) {
     frontend = play::Frontend::Open(engine, config, error);
     ASSERT_TRUE(frontend) << error;
     Frames();
+    EXPECT_FALSE(frontend->touch().shown()) << "no player: a menu or a cutscene";
+    auto* walker = GameObject::Create("Player")->AddComponent<game::FirstPersonController>();
+    Frames();
+    EXPECT_TRUE(frontend->touch().shown());
+    walker->enabled = false;  // a dialogue or an overlay stops the player
+    Frames();
+    EXPECT_FALSE(frontend->touch().shown());
+    walker->enabled = true;
+    Time::timeScale = 0;  // paused
+    Frames();
+    EXPECT_FALSE(frontend->touch().shown());
+    Time::timeScale = 1;
+    Frames();
+    ASSERT_TRUE(frontend->touch().shown());
     const auto& space = frontend->touch().buttons()[1];
     ASSERT_STREQ(space.name, "Space");
     int x = static_cast<int>(space.rect.x + space.rect.width / 2), y = static_cast<int>(space.rect.y + space.rect.height / 2);

@@ -54,11 +54,21 @@ protected:
     template <class T>
     T* PlaceAhead(const std::string& name, float distance = 2) {
         T* item = Place<T>(name);
-        item->gameObject->transform->SetPosition({0, eyeHeight, distance});
-        item->gameObject->template AddComponent<engine::BoxCollider>()->size = engine::Vector3(0.5f);
-        item->gameObject->template AddComponent<engine::Renderer>();
-        item->promptMessage = "Use " + name;
+        InReach(*item, name, distance);
         return item;
+    }
+    // Any interactable, on its own object where the ray can find it.
+    template <class T>
+    T* Ahead(const std::string& name, float distance = 2) {
+        T* thing = engine::GameObject::Create(name)->AddComponent<T>();
+        InReach(*thing, name, distance);
+        return thing;
+    }
+    static void InReach(game::Interactable& thing, const std::string& name, float distance) {
+        thing.gameObject->transform->SetPosition({0, eyeHeight, distance});
+        thing.gameObject->AddComponent<engine::BoxCollider>()->size = engine::Vector3(0.5f);
+        thing.gameObject->AddComponent<engine::Renderer>();
+        thing.promptMessage = "Use " + name;
     }
     static engine::AudioSource* Sound(const std::string& name) {
         auto* source = engine::GameObject::Create(name)->AddComponent<engine::AudioSource>();

@@ -154,29 +154,38 @@ TEST(DontDestroyOnSelectedScenes, TwoKeptCopiesMeetingInOneNotificationLeaveOne)
     EXPECT_EQ(CountLines("Duplicate object in loaded scene, deleting now..."), 1);
 }
 
+// A level clears only its own row, and only when entered at its own continue point.
 TEST(ResetObjects, ClearsALevelEnteredAtItsOwnContinuePoint) {
     struct Case {
         const char* what;
         std::vector<int> before;  // scenes played before the level, in order
         int level;
-        int coconuts;             // cocoNum after entering, from 3
+        bool coconuts, lighter, key;  // still carried after entering (all carried before)
     } cases[] = {
-        {"reached from the previous level", {3}, 4, 3},
-        {"continued from the main menu", {4, 1}, 4, 0},
-        {"retried after a death", {4}, 4, 0},
-        {"a level whose index clears nothing", {3}, 3, 3},
+        {"reached from the previous level", {3}, 4, true, true, true},
+        {"continued from the main menu", {4, 1}, 4, false, true, true},
+        {"retried after a death", {4, 19}, 4, false, true, true},
+        {"a level whose index clears nothing", {3}, 3, true, true, true},
+        {"the cave entered from the lighthouse", {22}, 23, true, true, true},
+        {"the cave continued", {23, 1}, 23, true, true, false},
+        {"the lighthouse continued", {22, 1}, 22, true, false, true},
+        {"the lighthouse reached with the beach's continue point", {4, 33}, 22, true, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SceneGame game;
         game.scenes->builders[0] = [] { GameObject::Create("GameManager")->AddComponent<GameManager>(); };
-        for (int level : {3, 4}) game.scenes->builders[level] = [] { GameObject::Create("Reset")->AddComponent<ResetObjects>(); };
+        for (int level : {3, 4, 22, 23})
+            game.scenes->builders[level] = [] { GameObject::Create("Reset")->AddComponent<ResetObjects>(); };
         game.Load(0);
         for (int scene : c.before) game.Load(scene);
         Ref<GameManager> gm = GameManager::gameManagerInstance;
         gm->cocoNum = 3;
+        gm->hasLighter = gm->hasKey = true;
         game.Load(c.level);
-        EXPECT_EQ(gm->cocoNum, c.coconuts);
+        EXPECT_EQ(gm->cocoNum == 3, c.coconuts);
+        EXPECT_EQ(gm->hasLighter, c.lighter);
+        EXPECT_EQ(gm->hasKey, c.key);
         EXPECT_EQ(gm->lastSavedAddress, c.level);
     }
 }
