@@ -9,8 +9,8 @@
 namespace runner {
 
 struct ScriptCommand {
-    enum class Kind { Wait, Press, Hold, Release, Axis, Pointer, Click, Enter, Exit, Call, Set, Teleport, Load, Dump,
-                      Expect, ExpectScene, ExpectLog, ExpectCount,
+    enum class Kind { Wait, Press, Hold, Release, Axis, Pointer, Click, PointerAt, Tap, Enter, Exit, Call, Set, Teleport, Load,
+                      Dump, Expect, ExpectScene, ExpectLog, ExpectCount,
                       Mark, ExpectNoLog, WaitUntil, ExpectAudio, ExpectAbsent, Capture, ExpectHost, Reward, ExpectStore,
                       ExpectFile, Restart, WalkTo, LookAt };
     Kind kind = Kind::Wait;
@@ -25,7 +25,7 @@ struct ScriptCommand {
     std::string op;         // a comparison, an audio event kind or a file check
     std::string name;       // capture's name; expect-store's key
     InputName input;
-    std::vector<double> numbers;  // axis value, pointer motion, teleport position and yaw, walk-to point or reach
+    std::vector<double> numbers;  // axis value, pointer motion, tap point, teleport position and yaw, walk-to point or reach
     long frames = -1;             // wait (and wait-until's timeout) in frames, or
     double seconds = 0.0;         // in seconds
 };

@@ -31,6 +31,7 @@ const std::pair<const char*, Kind> kCommands[] = {
     {"expect-audio", Kind::ExpectAudio}, {"expect-absent", Kind::ExpectAbsent}, {"capture", Kind::Capture},
     {"expect-host", Kind::ExpectHost}, {"reward", Kind::Reward}, {"expect-store", Kind::ExpectStore},
     {"expect-file", Kind::ExpectFile}, {"restart", Kind::Restart},
+    {"pointer-at", Kind::PointerAt},   {"tap", Kind::Tap},
     {"walk-to", Kind::WalkTo},    {"look-at", Kind::LookAt},
 };
 
@@ -82,7 +83,12 @@ public:
                 Exactly(3, "pointer DX DY");
                 c_.numbers = {Num(1), Num(2)};
                 break;
+            case Kind::Tap:
+                Exactly(3, "tap X Y");
+                c_.numbers = {Num(1), Num(2)};
+                break;
             case Kind::Click:
+            case Kind::PointerAt:
             case Kind::Enter:
             case Kind::Exit: c_.object = Rest(1); break;
             case Kind::Call:

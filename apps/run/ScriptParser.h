@@ -1,7 +1,7 @@
 #pragma once
 // Reads an input script: one command a line, `#` starts a comment line, a name with spaces is
 // written in double quotes ("Play Button"). The last argument of call, set and expect, and the
-// argument of click, enter, exit, load, expect-scene and expect-log, run to the end of the line.
+// argument of click, pointer-at, enter, exit, load, expect-scene and expect-log, run to the end of the line.
 // `include FILE` reads another script's commands in its place (FILE from the including file's folder).
 #include <stdexcept>
 #include <string>

@@ -13,6 +13,7 @@
 #include "NumberText.h"
 #include "ObjectFinder.h"
 #include "PlayerSteering.h"
+#include "PointerAim.h"
 #include "StateDumper.h"
 #include "engine/present/EventSystem.h"
 #include "engine/core/Log.h"
@@ -155,7 +156,9 @@ void ScriptRunner::Execute(const ScriptCommand& c) {
         case Kind::Release: c.input.Press(engine_.feed, false); break;
         case Kind::Axis: c.input.Move(engine_.feed, static_cast<float>(c.numbers[0])); break;
         case Kind::Pointer: engine_.feed.PointerMove(static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1])); break;
-        case Kind::Click: Click(c); break;
+        case Kind::Click:
+        case Kind::PointerAt: Aim(c); break;
+        case Kind::Tap: Tap(c); break;
         case Kind::Enter:
         case Kind::Exit: Pointer(c, c.kind == Kind::Enter); break;
         case Kind::Call: Call(c); break;
@@ -205,13 +208,23 @@ void ScriptRunner::Steer(const ScriptCommand& c) {
     if (!why.empty()) Fail(why);
 }
 
-void ScriptRunner::Click(const ScriptCommand& c) {
-    const TypeInfo& button = Type("Button");
-    GameObject& o = Target(c.object, &button);
-    Component& b = ComponentOf(o, button);
-    if (!b.isActiveAndEnabled()) Fail(ObjectFinder::PathOf(o) + " is not shown: a pointer cannot click it");
-    std::string error;
-    if (!TypeRegistry::Call(b, "Click", {}, &error)) Fail(error);
+void ScriptRunner::Aim(const ScriptCommand& c) {
+    GameObject& target = Target(c.object, nullptr);
+    try {
+        const Vector2 at = PointerAim::Centre(target);
+        if (c.kind == Kind::Click) PointerAim::Click(engine_, at);
+        else PointerAim::MoveMouse(engine_, at);
+    } catch (const std::runtime_error& e) {
+        Fail(e.what());
+    }
+}
+
+void ScriptRunner::Tap(const ScriptCommand& c) {
+    try {
+        PointerAim::Tap(Vector2(static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1])));
+    } catch (const std::runtime_error& e) {
+        Fail(e.what());
+    }
 }
 
 void ScriptRunner::Pointer(const ScriptCommand& c, bool enter) {

@@ -56,7 +56,8 @@ private:
     const engine::TypeInfo& Type(const std::string& name) const;
     engine::Component& ComponentOf(engine::GameObject& object, const engine::TypeInfo& type) const;
     void Steer(const ScriptCommand& c);
-    void Click(const ScriptCommand& c);
+    void Aim(const ScriptCommand& c);
+    void Tap(const ScriptCommand& c);
     void Pointer(const ScriptCommand& c, bool enter);
     void Call(const ScriptCommand& c);
     void Set(const ScriptCommand& c);

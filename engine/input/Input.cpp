@@ -45,6 +45,7 @@ void InputState::BeginFrame(InputFeed& feed) {
     for (auto& [n, b] : touchButtons) Advance(b);
     pointerDelta = Vector2(0);
     anyKeyDown = false;
+    pointerEvents.clear();
 
     auto press = [](ButtonState& b, bool pressed) {
         if (pressed && !b.held) b.down = true;
@@ -68,11 +69,31 @@ void InputState::BeginFrame(InputFeed& feed) {
             case InputFeed::Kind::Mouse:
                 if (e.code >= 0 && e.code < 3) {
                     if (e.pressed && !mouse[e.code].held) anyKeyDown = true;
+                    if (e.code == 0 && e.reachesUi && mousePositionKnown && e.pressed != mouse[0].held)
+                        pointerEvents.push_back({e.pressed ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
+                                                 PointerEvent::kMouse, mousePosition});
                     press(mouse[e.code], e.pressed);
                 }
                 break;
             case InputFeed::Kind::Pointer: pointerDelta += Vector2(e.x, e.y); break;
-            case InputFeed::Kind::PointerAt: mousePosition = Vector2(e.x, e.y); break;
+            case InputFeed::Kind::PointerAt:
+                mousePosition = Vector2(e.x, e.y);
+                mousePositionKnown = true;
+                pointerEvents.push_back({PointerEvent::Kind::Move, PointerEvent::kMouse, mousePosition});
+                break;
+            case InputFeed::Kind::Finger: {
+                const bool wasDown = fingers.count(e.code) > 0;
+                const Vector2 at(e.x, e.y);
+                if (e.pressed) fingers[e.code] = at;
+                else fingers.erase(e.code);
+                if (!e.pressed && !wasDown) break;
+                using K = PointerEvent::Kind;
+                pointerEvents.push_back({!e.pressed ? K::Up : wasDown ? K::Move : K::Down, e.code, at});
+                break;
+            }
+            case InputFeed::Kind::Scroll:
+                pointerEvents.push_back({PointerEvent::Kind::Scroll, PointerEvent::kMouse, mousePosition, e.x});
+                break;
             case InputFeed::Kind::Touch: press(touchButtons[e.name], e.pressed); break;
             case InputFeed::Kind::TouchAxis: touchAxes[e.name] = e.x; break;
             case InputFeed::Kind::VirtualAxis: virtualAxes[e.name] = e.x; break;

@@ -35,24 +35,43 @@ struct ButtonState {
 class InputFeed {
 public:
     void Key(KeyCode key, bool pressed) { events_.push_back({Kind::Key, static_cast<int>(key), {}, pressed, 0, 0}); }
-    void MouseButton(int button, bool pressed) { events_.push_back({Kind::Mouse, button, {}, pressed, 0, 0}); }
+    // `reachesUi` false: the UI has already had this press (the runner points through the event
+    // system itself), so only the game's mouse buttons take it.
+    void MouseButton(int button, bool pressed, bool reachesUi = true) {
+        events_.push_back({Kind::Mouse, button, {}, pressed, 0, 0, reachesUi});
+    }
     void PointerMove(float dx, float dy) { events_.push_back({Kind::Pointer, 0, {}, false, dx, dy}); }
     void PointerPosition(float x, float y) { events_.push_back({Kind::PointerAt, 0, {}, false, x, y}); }
+    // A finger on the screen (pixels, y up): down or moving while `held`, lifted when not.
+    void Finger(int id, float x, float y, bool held) { events_.push_back({Kind::Finger, id, {}, held, x, y}); }
+    // The mouse wheel: positive rolls away from the player.
+    void Scroll(float amount) { events_.push_back({Kind::Scroll, 0, {}, false, amount, 0}); }
     void TouchButton(const std::string& name, bool pressed) { events_.push_back({Kind::Touch, 0, name, pressed, 0, 0}); }
     void TouchAxis(const std::string& name, float value) { events_.push_back({Kind::TouchAxis, 0, name, false, value, 0}); }
     void VirtualAxis(const std::string& name, float value) { events_.push_back({Kind::VirtualAxis, 0, name, false, value, 0}); }
 
 private:
     friend class InputState;
-    enum class Kind { Key, Mouse, Pointer, PointerAt, Touch, TouchAxis, VirtualAxis };
+    enum class Kind { Key, Mouse, Pointer, PointerAt, Finger, Scroll, Touch, TouchAxis, VirtualAxis };
     struct Entry {
         Kind kind;
         int code;
         std::string name;
         bool pressed;
         float x, y;
+        bool reachesUi = true;
     };
     std::vector<Entry> events_;
+};
+
+// What a pointer did this frame, in order: the mouse (pointer kMouse) or a finger (its id).
+struct PointerEvent {
+    static constexpr int kMouse = -1;
+    enum class Kind { Move, Down, Up, Scroll };
+    Kind kind;
+    int pointer;
+    Vector2 at;
+    float scroll = 0;
 };
 
 // The engine's per-frame input state.
@@ -66,6 +85,9 @@ public:
     ButtonState mouse[3];
     Vector2 pointerDelta{0};
     Vector2 mousePosition{0};
+    bool mousePositionKnown = false;  // a front-end has placed the mouse at least once
+    std::map<int, Vector2> fingers;   // the fingers on the screen now
+    std::vector<PointerEvent> pointerEvents;
     bool anyKeyHeld = false;
     bool anyKeyDown = false;
     std::map<std::string, ButtonState> touchButtons;

@@ -22,7 +22,16 @@ std::vector<void (*)()>& StaticResets() {
     static std::vector<void (*)()> resets;
     return resets;
 }
+std::vector<void (*)(Engine&)>& InputSteps() {
+    static std::vector<void (*)(Engine&)> steps;
+    return steps;
+}
 }  // namespace
+
+bool Engine::AddInputStep(void (*step)(Engine&)) {
+    InputSteps().push_back(step);
+    return true;
+}
 
 bool Engine::AddStaticReset(void (*reset)()) {
     StaticResets().push_back(reset);
@@ -71,6 +80,7 @@ void Engine::Tick(double realSeconds) {
 
     StepLoad();
     input.BeginFrame(feed);
+    for (auto step : InputSteps()) step(*this);
     HostActivity::DeliverPosted();
     ForEachSystem([&](EngineSystem& s) { s.FrameBegin(static_cast<float>(realSeconds)); });
     RunStarts();

@@ -31,6 +31,9 @@ public:
     // Static state kept outside the engine (screen, cursor, listener...) registers its reset here;
     // every new engine runs them all, so a run or a test starts clean.
     static bool AddStaticReset(void (*reset)());
+    // Runs right after the frame's input is taken in (the UI's pointer path registers here, so
+    // the runtime needs no knowledge of the UI).
+    static bool AddInputStep(void (*step)(Engine&));
 
     void Tick(double realSeconds);
 

@@ -74,12 +74,12 @@ while(frames LESS FRAMES)
 endwhile()
 file(WRITE "${WORK}/soak.script" "${script}")
 
-execute_process(COMMAND "${RUN}" --content "${CONTENT}" --start ${INDEX} --seed ${SEED} --quiet
+execute_process(COMMAND "${RUN}" --content "${CONTENT}" --start index:${INDEX} --seed ${SEED} --quiet
     --script "${WORK}/soak.script" --frames ${FRAMES}
   WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 file(WRITE "${WORK}/soak.out" "${out}")
 if(NOT rc STREQUAL "0" OR err MATCHES "Sanitizer|runtime error")
   message(FATAL_ERROR "scene ${INDEX} under random input (seed ${SEED}): exit status ${rc}\n"
-    "replay: ${RUN} --content ${CONTENT} --start ${INDEX} --seed ${SEED} --script ${WORK}/soak.script --frames ${FRAMES}\n"
+    "replay: ${RUN} --content ${CONTENT} --start index:${INDEX} --seed ${SEED} --script ${WORK}/soak.script --frames ${FRAMES}\n"
     "--- stderr\n${err}")
 endif()

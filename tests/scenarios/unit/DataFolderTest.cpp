@@ -11,11 +11,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs the runner in this process on the test content with a one-line script.
+// A build list of one empty scene: the runs need nothing but the data folder, and a first scene
+// that this test program can load.
+fs::path OneSceneContent() {
+    const fs::path content = fs::temp_directory_path() / "data_folder_test_content";
+    fs::create_directories(content / "scenes");
+    std::ofstream(content / "build.json") << R"({"scenes": [{"name": "empty", "file": "scenes/empty.json"}]})";
+    std::ofstream(content / "scenes" / "empty.json") << R"({"objects": []})";
+    return content;
+}
+
+// Runs the runner in this process with a one-line script.
 int RunOnce(const std::string& line, std::vector<std::string> options, std::string& output) {
+    static const fs::path content = OneSceneContent();
     const fs::path script = fs::temp_directory_path() / "data_folder_test.script";
     std::ofstream(script) << "wait 1f\n" << line << "\n";
-    std::vector<std::string> args = {"--content", RUNNER_TEST_CONTENT, "--start", "audio", "--script", script.string()};
+    std::vector<std::string> args = {"--content", content.string(), "--script", script.string()};
     args.insert(args.end(), options.begin(), options.end());
     std::ostringstream out, err;
     const int status = runner::Runner::Main(args, out, err);
