@@ -23,6 +23,19 @@ bool InHierarchyOf(const Transform& t, const Transform& root) {
         if (at == &root) return true;
     return false;
 }
+// Whether a body standing upright at `p`, its axis from `low` to `high`, meets the shape. An
+// upright box, the common case, is a rectangle on the ground and a height range.
+bool Blocks(const WorldShape& shape, const Vector2& p, float low, float high, float radius) {
+    if (shape.isBox && std::fabs(shape.axes[1].y) > 0.9999f) {
+        if (high + radius < shape.center.y - shape.half.y || low - radius > shape.center.y + shape.half.y) return false;
+        const Vector3 offset(p.x - shape.center.x, 0, p.y - shape.center.z);
+        const Vector2 local(glm::dot(offset, shape.axes[0]), glm::dot(offset, shape.axes[2]));
+        const Vector2 outside = glm::max(glm::abs(local) - Vector2(shape.half.x, shape.half.z), Vector2(0));
+        return glm::length(outside) < radius;
+    }
+    return ShapesOverlap(WorldShape::Segment(Vector3(p.x, low, p.y), Vector3(p.x, high, p.y), radius), shape);
+}
+
 }  // namespace
 
 RouteGrid ColliderGrid::Build(const CharacterController& walker, const Vector2& goal, float margin) {
@@ -57,9 +70,7 @@ RouteGrid ColliderGrid::Build(const CharacterController& walker, const Vector2& 
         for (int r = r0; r <= r1; ++r)
             for (int c = c0; c <= c1; ++c) {
                 if (grid.Blocked(c, r)) continue;
-                const Vector2 p = grid.Centre(c, r);
-                const WorldShape standing = WorldShape::Segment(Vector3(p.x, low, p.y), Vector3(p.x, high, p.y), radius);
-                if (ShapesOverlap(standing, shape)) grid.Block(c, r);
+                if (Blocks(shape, grid.Centre(c, r), low, high, radius)) grid.Block(c, r);
             }
     }
     return grid;

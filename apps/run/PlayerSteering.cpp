@@ -22,6 +22,7 @@ constexpr long kStuckFrames = 90;        // frames in which a walker that moves 
 constexpr float kStuckMetres = 0.1f;
 constexpr long kLookFrames = 180;
 constexpr float kAimed = 0.3f;           // degrees from the aim point that count as on it
+constexpr float kSteady = 0.1f;          // degrees of course error a walking hand lets be
 
 Vector2 Flat(const Vector3& v) { return {v.x, v.z}; }
 float Yaw(const Vector3& v) { return glm::degrees(std::atan2(v.x, v.z)); }
@@ -139,7 +140,7 @@ std::string PlayerSteering::Walk(const Goal& goal) {
         const Vector3 forward = walker->transform->forward(), right = walker->transform->right();
         engine_.feed.TouchAxis("Horizontal", glm::dot(direction, glm::normalize(Flat(right))));
         engine_.feed.TouchAxis("Vertical", glm::dot(direction, glm::normalize(Flat(forward))));
-        if (Camera* camera = Camera::main(); camera && glm::length(direction) > 0)
+        if (Camera* camera = MainCamera(); camera && glm::length(direction) > 0)
             Turn(Wrap(Yaw(Vector3(direction.x, 0, direction.y)) - Yaw(camera->transform->forward())), 0);
         else Turn(0, 0);
         if (!frame_()) {
@@ -171,7 +172,7 @@ std::string PlayerSteering::LookAt(GameObject& target) {
     const Vector3 aim = collider && collider->registered() ? collider->bounds().Center() : target.transform->position();
     const std::string name = ObjectFinder::PathOf(target);
     for (long frame = 0;; ++frame) {
-        Camera* camera = Camera::main();
+        Camera* camera = MainCamera();
         if (!camera) {
             ReleaseControls();
             return "no main camera to look through";
@@ -206,10 +207,11 @@ std::string PlayerSteering::LookAt(GameObject& target) {
 }
 
 void PlayerSteering::Turn(float yaw, float pitch) {
-    const Camera* camera = Camera::main();
+    Camera* camera = MainCamera();
     if (camera) lastAngles_ = {Yaw(camera->transform->forward()), Pitch(camera->transform->forward())};
+    // A hand on course does not twitch the mouse for a hundredth of a degree.
     auto pixels = [&](float degrees) {
-        return std::clamp(degrees, -kMostTurn, kMostTurn) / degreesPerPixel_;
+        return std::fabs(degrees) < kSteady ? 0.0f : std::clamp(degrees, -kMostTurn, kMostTurn) / degreesPerPixel_;
     };
     lastPixels_ = camera ? Vector2(pixels(yaw), pixels(pitch)) : Vector2(0);
     if (lastPixels_ != Vector2(0)) engine_.feed.PointerMove(lastPixels_.x, lastPixels_.y);
@@ -218,7 +220,7 @@ void PlayerSteering::Turn(float yaw, float pitch) {
 // How far the last motion turned tells how far a pixel turns: the look's sensitivity is the
 // player's setting, and a paused game turns not at all (then nothing is learnt). Both axes turn alike.
 void PlayerSteering::LearnTurn() {
-    const Camera* camera = Camera::main();
+    Camera* camera = MainCamera();
     if (!camera) return;
     const Vector3 forward = camera->transform->forward();
     // Yaw alone teaches: a pitch held at its limit turns less than it was asked to.
@@ -226,6 +228,11 @@ void PlayerSteering::LearnTurn() {
     if (std::fabs(lastPixels_.x) < 1.0f || std::fabs(turned) < 0.05f) return;
     const float rate = turned / lastPixels_.x;
     if (rate > 0) degreesPerPixel_ = std::clamp(rate, 1e-4f, 10.0f);
+}
+
+Camera* PlayerSteering::MainCamera() {
+    if (!camera_ || !camera_->isActiveAndEnabled()) camera_ = Camera::main();
+    return camera_.Get();
 }
 
 void PlayerSteering::ReleaseControls() {

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/present/Camera.h"
 
 namespace engine {
 class Engine;
@@ -41,12 +43,15 @@ private:
     void Turn(float yaw, float pitch);
     void LearnTurn();
     void ReleaseControls();
+    // The main camera, looked up again only once the one found is gone or off.
+    engine::Camera* MainCamera();
 
     engine::Engine& engine_;
     Frame frame_;
     float degreesPerPixel_ = 0.2f;  // the game's look at its usual sensitivity; learnt as it turns
     engine::Vector2 lastPixels_{0};
     engine::Vector2 lastAngles_{0};
+    engine::Ref<engine::Camera> camera_;
 };
 
 }  // namespace runner

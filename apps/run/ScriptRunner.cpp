@@ -281,7 +281,7 @@ ordered_json ScriptRunner::Read(const ScriptCommand& c) const {
         fields = std::move(*state);
     } else {
         const TypeInfo& type = Type(c.component);
-        fields = StateDumper::Fields(ComponentOf(Target(c.object, &type), type));
+        fields = StateDumper::Fields(ComponentOf(Target(c.object, &type), type), c.member.substr(0, c.member.find('.')));
     }
     const ordered_json* actual = Expectation::Path(fields, c.member);
     if (!actual) Fail(c.component + " has no field or part \"" + c.member + "\"");
