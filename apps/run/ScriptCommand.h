@@ -12,7 +12,7 @@ struct ScriptCommand {
     enum class Kind { Wait, Press, Hold, Release, Axis, Pointer, Click, PointerAt, Tap, Enter, Exit, Call, Set, Teleport, Load,
                       Dump, Expect, ExpectScene, ExpectLog, ExpectCount,
                       Mark, ExpectNoLog, WaitUntil, ExpectAudio, ExpectAbsent, Capture, ExpectHost, Reward, ExpectStore,
-                      ExpectFile, Restart, WalkTo, LookAt };
+                      ExpectFile, Restart, WalkTo, LookAt, Repeat };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string file;  // the script it was read from (an included one names its own)
@@ -26,6 +26,7 @@ struct ScriptCommand {
     std::string name;       // capture's name; expect-store's key
     InputName input;
     std::vector<double> numbers;  // axis value, pointer motion, tap point, teleport position and yaw, walk-to point or reach
+    std::vector<ScriptCommand> body;  // repeat's commands, played round after round
     long frames = -1;             // wait (and wait-until's timeout) in frames, or
     double seconds = 0.0;         // in seconds
 };

@@ -313,6 +313,20 @@ std::vector<ScriptCommand> Include(const std::string& line, const std::string& f
     return ParseText(content, path.string(), depth + 1);
 }
 
+bool Starts(const std::string& line, const std::string& word) {
+    return line.rfind(word, 0) == 0 && (line.size() == word.size() || std::isspace(static_cast<unsigned char>(line[word.size()])));
+}
+
+// `repeat FILE until OBJECT Component.field OP VALUE`: the condition is read as `expect` reads it.
+void Repeat(ScriptCommand& c, const std::string& fileName, int depth) {
+    const std::vector<Token> t = Tokens(c.text);
+    if (t.size() < 7 || t[2].text != "until") throw std::invalid_argument("usage: repeat FILE until OBJECT Component.field OP VALUE");
+    const std::string condition = "expect " + c.text.substr(t[3].begin);
+    LineParser(condition, c).Parse();
+    c.kind = Kind::Repeat;
+    c.body = Include("include " + c.text.substr(t[1].begin, t[2].begin - t[1].begin), fileName, depth);
+}
+
 std::vector<ScriptCommand> ParseText(const std::string& text, const std::string& fileName, int depth) {
     std::vector<ScriptCommand> commands;
     std::istringstream in(text);
@@ -326,11 +340,12 @@ std::vector<ScriptCommand> ParseText(const std::string& text, const std::string&
         c.file = fileName;
         c.text = line.substr(first);
         try {
-            if (c.text.rfind("include", 0) == 0 && (c.text.size() == 7 || std::isspace(static_cast<unsigned char>(c.text[7])))) {
+            if (Starts(c.text, "include")) {
                 for (ScriptCommand& included : Include(c.text, fileName, depth)) commands.push_back(std::move(included));
                 continue;
             }
-            LineParser(c.text, c).Parse();
+            if (Starts(c.text, "repeat")) Repeat(c, fileName, depth);
+            else LineParser(c.text, c).Parse();
         } catch (const std::invalid_argument& e) {
             throw ScriptError(fileName + ":" + std::to_string(number) + ": " + e.what());
         }

@@ -193,6 +193,7 @@ void ScriptRunner::Execute(const ScriptCommand& c) {
         case Kind::Restart: Restart(); break;
         case Kind::WalkTo:
         case Kind::LookAt: Steer(c); break;
+        case Kind::Repeat: Repeat(c); break;
     }
 }
 
@@ -307,6 +308,23 @@ void ScriptRunner::WaitUntil(const ScriptCommand& c) {
             throw *last;
         }
         Frames(1);
+    }
+}
+
+// Round after round of the same commands, as a player tries again, until the condition holds.
+void ScriptRunner::Repeat(const ScriptCommand& c) {
+    for (int round = 0;; ++round) {
+        try {
+            observer_.Compare(Read(c), c.op, c.value);
+            return;
+        } catch (const Failure& f) {
+            if (round >= kMostRounds || Quitting()) {
+                Failure last = f;
+                last.message = "still " + f.message + " after " + std::to_string(round) + " rounds";
+                throw last;
+            }
+        }
+        Run(c.body);
     }
 }
 

@@ -56,6 +56,8 @@ private:
     const engine::TypeInfo& Type(const std::string& name) const;
     engine::Component& ComponentOf(engine::GameObject& object, const engine::TypeInfo& type) const;
     void Steer(const ScriptCommand& c);
+    void Repeat(const ScriptCommand& c);
+    static constexpr int kMostRounds = 100;
     void Aim(const ScriptCommand& c);
     void Tap(const ScriptCommand& c);
     void Pointer(const ScriptCommand& c, bool enter);

@@ -59,7 +59,7 @@ TEST(ScriptParser, TellsAWalkToAPointFromAWalkToAnObject) {
     EXPECT_EQ(c[3].object, "Front");
 }
 
-TEST(ScriptParser, IncludesAnotherScriptFromItsOwnFolderAndStopsAnEndlessOne) {
+TEST(ScriptParser, IncludesAndRepeatsAnotherScriptFromItsOwnFolderAndStopsAnEndlessOne) {
     const auto dir = std::filesystem::temp_directory_path() / ("include_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::create_directories(dir / "parts");
     auto write = [&](const std::filesystem::path& p, const char* text) { std::ofstream(p) << text; };
@@ -67,6 +67,7 @@ TEST(ScriptParser, IncludesAnotherScriptFromItsOwnFolderAndStopsAnEndlessOne) {
     write(dir / "parts/walk.script", "# a part\nwait 2f\ninclude again.script\n");
     write(dir / "parts/again.script", "walk-to Door\n");
     write(dir / "self.script", "wait 1f\ninclude self.script\n");
+    write(dir / "again.script", "repeat parts/again.script until Reel Fish.caught == \"two words\"\nrepeat parts/again.script Reel Fish.caught == 1\n");
 
     const auto c = ScriptParser::ParseFile((dir / "main.script").string());
     ASSERT_EQ(c.size(), 4u);
@@ -77,6 +78,26 @@ TEST(ScriptParser, IncludesAnotherScriptFromItsOwnFolderAndStopsAnEndlessOne) {
     EXPECT_EQ(c[3].frames, 3);
     EXPECT_EQ(c[3].file, (dir / "main.script").string());
     EXPECT_THROW(ScriptParser::ParseFile((dir / "self.script").string()), ScriptError);
+
+    // repeat: the part as its body, the condition read as expect reads it.
+    try {
+        ScriptParser::ParseFile((dir / "again.script").string());
+        ADD_FAILURE() << "a repeat without until was accepted";
+    } catch (const ScriptError& e) {
+        EXPECT_NE(std::string(e.what()).find("again.script:2: usage: repeat FILE until OBJECT Component.field OP VALUE"),
+                  std::string::npos) << e.what();
+    }
+    const auto r = ScriptParser::Parse("repeat parts/again.script until Reel Fish.caught == \"two words\"\n",
+                                       (dir / "r.script").string());
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].kind, Kind::Repeat);
+    EXPECT_EQ(r[0].object, "Reel");
+    EXPECT_EQ(r[0].component, "Fish");
+    EXPECT_EQ(r[0].member, "caught");
+    EXPECT_EQ(r[0].op, "==");
+    EXPECT_EQ(r[0].value, "two words");
+    ASSERT_EQ(r[0].body.size(), 1u);
+    EXPECT_EQ(r[0].body[0].kind, Kind::WalkTo);
     try {
         ScriptParser::Parse("include missing.script\n", (dir / "x.script").string());
         ADD_FAILURE() << "a missing part was accepted";
