@@ -1,6 +1,7 @@
 // The good ending played from the first launch, headless, by the same script the playthrough test
 // plays: every level, cutscene and load of that path. Counters: game seconds per wall second
-// (x_real_time) and the process's peak resident memory in MB.
+// (x_real_time), the same per second of this process's processor time (x_cpu_time, which a busy
+// machine does not inflate) and the process's peak resident memory in MB.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -9,7 +10,10 @@
 #include <streambuf>
 #include <string>
 
+#include <ctime>
+
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "Runner.h"
 
@@ -44,13 +48,15 @@ void BM_GoodEndingPlaythrough(benchmark::State& state) {
     const std::vector<std::string> args = {"--content", source + "/content", "--script",
                                            source + "/tests/scenarios/playthrough/good_ending.script", "--quiet",
                                            "--data", work.string()};
-    double game = 0, wall = 0;
+    double game = 0, wall = 0, cpu = 0;
     for (auto _ : state) {
         LastLine sink;
         std::ostream out(&sink);
         std::ostringstream err;
         const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpuStart = std::clock();
         const int status = runner::Runner::Main(args, out, err);
+        cpu += static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (status != 0) {
             state.SkipWithError(("the playthrough failed: " + err.str()).c_str());
@@ -62,6 +68,7 @@ void BM_GoodEndingPlaythrough(benchmark::State& state) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["x_real_time"] = wall > 0 ? game / wall : 0;
+    state.counters["x_cpu_time"] = cpu > 0 ? game / cpu : 0;
     state.counters["game_seconds"] = benchmark::Counter(game, benchmark::Counter::kAvgIterations);
     state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }

@@ -297,12 +297,7 @@ void ScriptRunner::WaitUntil(const ScriptCommand& c) {
     const long limit = c.frames >= 0 ? c.frames : static_cast<long>(std::ceil(c.seconds / dt_ - 1e-9));
     for (long waited = 0;; ++waited) {
         std::optional<Failure> last;
-        try {
-            observer_.Compare(Read(c), c.op, c.value);
-            return;
-        } catch (const Failure& f) {
-            last = f;
-        }
+        if (Holds(c, last)) return;
         if (waited >= limit || Quitting()) {
             last->message = "still " + last->message + " after " + std::to_string(waited) + " frames";
             throw *last;
@@ -314,18 +309,27 @@ void ScriptRunner::WaitUntil(const ScriptCommand& c) {
 // Round after round of the same commands, as a player tries again, until the condition holds.
 void ScriptRunner::Repeat(const ScriptCommand& c) {
     for (int round = 0;; ++round) {
-        try {
-            observer_.Compare(Read(c), c.op, c.value);
-            return;
-        } catch (const Failure& f) {
-            if (round >= kMostRounds || Quitting()) {
-                Failure last = f;
-                last.message = "still " + f.message + " after " + std::to_string(round) + " rounds";
-                throw last;
-            }
+        std::optional<Failure> last;
+        if (Holds(c, last)) return;
+        if (round >= kMostRounds || Quitting()) {
+            last->message = "still " + last->message + " after " + std::to_string(round) + " rounds";
+            throw *last;
         }
         Run(c.body);
     }
+}
+
+// A condition checked again and again: the usual "not yet" is an answer, not an exception.
+bool ScriptRunner::Holds(const ScriptCommand& c, std::optional<Failure>& why) const {
+    try {
+        ordered_json actual = Read(c);
+        std::string message;
+        if (observer_.Holds(actual, c.op, c.value, message)) return true;
+        why = Failure{std::move(message), std::move(actual)};
+    } catch (const Failure& f) {
+        why = f;  // not there yet counts as not holding
+    }
+    return false;
 }
 
 void ScriptRunner::Restart() {

@@ -57,6 +57,7 @@ private:
     engine::Component& ComponentOf(engine::GameObject& object, const engine::TypeInfo& type) const;
     void Steer(const ScriptCommand& c);
     void Repeat(const ScriptCommand& c);
+    bool Holds(const ScriptCommand& c, std::optional<CheckFailed>& why) const;
     static constexpr int kMostRounds = 100;
     void Aim(const ScriptCommand& c);
     void Tap(const ScriptCommand& c);
