@@ -32,7 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace engine;
 
-const fs::path kContent = (fs::path(__FILE__).parent_path() / "../../../content").lexically_normal();
+const fs::path kContent = fs::path(GAME_CONTENT);
 
 // Whether `element` is `ancestor` or lies under it in the layout.
 bool Within(const UiScene& ui, int element, int ancestor) {
