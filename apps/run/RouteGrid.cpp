@@ -89,14 +89,22 @@ std::optional<std::vector<Vector2>> RouteGrid::Find(const Vector2& from, const V
     std::vector<int> cells;
     for (int at = goal; at >= 0; at = parent[at]) cells.push_back(at);
     std::reverse(cells.begin(), cells.end());
-    // Pull the route straight: from each kept cell, go on along the route while the line from it
-    // stays in clear sight, and keep the last cell that was.
+    // Pull the route straight: from each kept cell, reach along the route as far as the line from
+    // it stays in clear sight (strides doubling, then halving), and keep the cell reached.
     std::vector<Vector2> points;
     size_t kept = 0;
     while (kept + 1 < cells.size()) {
         const int c0 = cells[kept] % columns_, r0 = cells[kept] / columns_;
-        size_t to = kept + 1;
-        while (to + 1 < cells.size() && ClearLine(c0, r0, cells[to + 1] % columns_, cells[to + 1] / columns_)) to++;
+        auto seen = [&](size_t at) { return at < cells.size() && ClearLine(c0, r0, cells[at] % columns_, cells[at] / columns_); };
+        size_t to = kept + 1, stride = 1;
+        while (seen(to + stride)) {
+            to += stride;
+            stride *= 2;
+        }
+        while (stride > 1) {
+            stride /= 2;
+            if (seen(to + stride)) to += stride;
+        }
         points.push_back(Centre(cells[to] % columns_, cells[to] / columns_));
         kept = to;
     }
