@@ -63,13 +63,11 @@ struct PlayerSteering::Goal {
     Vector2 point{0};                              // where the route heads
     std::function<bool(const Vector2&)> arrives;   // whether a walker standing here is there
     std::string name;
-    Ref<GameObject> object;                        // the target, when it is one
 };
 
 std::string PlayerSteering::WalkTo(GameObject& target, std::optional<float> reach) {
     Goal goal;
     goal.name = ObjectFinder::PathOf(target);
-    goal.object = &target;
     Collider* collider = FirstCollider(target);
     if (collider && collider->registered()) {
         const Aabb box = collider->bounds();
