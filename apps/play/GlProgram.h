@@ -19,6 +19,7 @@ public:
     bool Build(const Gl& gl, bool core, const char* vertexBody, const char* fragmentBody,
                std::initializer_list<const char*> attributes, std::string& error);
     void Use() const { gl_->UseProgram(id_); }
+    bool built() const { return id_ != 0; }
     GLint Uniform(const char* name) const { return gl_->GetUniformLocation(id_, name); }
 
 private:

@@ -20,14 +20,15 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 const char* PlayOptions::Usage() {
     return "usage: play [--content DIR | --demo] [--start INDEX|NAME] [--windowed WxH]\n"
            "            [--screenshot FILE --after-frames N] [--script FILE] [--stats]\n"
-           "            [--font FILE] [--gl2] [--no-touch-buttons]\n"
+           "            [--font FILE] [--gl2] [--no-touch-buttons] [--quality LEVEL]\n"
            "  --content DIR     the build list and scenes (default: content)\n"
            "  --demo            a scene built in code instead\n"
            "  --windowed WxH    a window of that size (default: full screen)\n"
            "  --screenshot FILE a PNG of frame N of --after-frames N, then stop\n"
            "  --script FILE     the runner's input script drives the window; stop at its end\n"
            "  --stats           frames per second and the engine's frame time at the end\n"
-           "  --gl2             the OpenGL 2.1 path even where 3.3 is offered\n";
+           "  --gl2             the OpenGL 2.1 path even where 3.3 is offered (no shadows)\n"
+           "  --quality LEVEL   start at that graphics quality level (0 lowest .. 5)\n";
 }
 
 bool PlayOptions::Parse(int argc, const char* const* argv, PlayOptions& o, std::string& error) {
@@ -67,6 +68,12 @@ bool PlayOptions::Parse(int argc, const char* const* argv, PlayOptions& o, std::
             if (!value(o.script)) return false;
         } else if (a == "--font") {
             if (!value(o.font)) return false;
+        } else if (a == "--quality") {
+            if (!value(v)) return false;
+            if (!ParseInt(v, o.quality) || o.quality < 0) {
+                error = "--quality wants a level number from 0, not '" + v + "'";
+                return false;
+            }
         } else if (a == "--gl2") {
             o.legacyGl = true;
         } else if (a == "--stats") {

@@ -17,6 +17,7 @@ struct PlayOptions {
     bool legacyGl = false;
     bool stats = false;
     bool touchButtons = true;
+    int quality = -1;             // the graphics quality level to start at; -1 leaves the game's
     bool help = false;
 
     // False with a message naming the bad option.
