@@ -11,9 +11,9 @@ void CursorSync::Apply() {
     lock_ = Cursor::lockState;
     visible_ = Cursor::visible;
     // Without a mouse (the offscreen driver) relative mode is refused; motion events still count.
-    SDL_SetRelativeMouseMode(lock_ == CursorLockMode::Locked ? SDL_TRUE : SDL_FALSE);
+    SDL_SetRelativeMouseMode(locked() ? SDL_TRUE : SDL_FALSE);
     SDL_SetWindowGrab(window_, lock_ == CursorLockMode::Confined ? SDL_TRUE : SDL_FALSE);
-    SDL_ShowCursor(visible_ && lock_ != CursorLockMode::Locked ? SDL_ENABLE : SDL_DISABLE);
+    SDL_ShowCursor(visible_ && !locked() ? SDL_ENABLE : SDL_DISABLE);
 }
 
 }  // namespace play

@@ -1,6 +1,6 @@
 #pragma once
-// Applies the engine's cursor state to the window: a locked cursor is hidden and the mouse
-// reports motion only (relative mode), a confined one stays inside the window.
+// Applies the engine's cursor state to the window: a cursor held for looking is hidden and the
+// mouse reports motion only (relative mode), a confined one stays inside the window.
 #include <SDL2/SDL.h>
 
 #include "engine/present/Cursor.h"
@@ -11,7 +11,7 @@ class CursorSync {
 public:
     explicit CursorSync(SDL_Window* window) : window_(window) {}
     void Apply();
-    bool locked() const { return lock_ == engine::CursorLockMode::Locked; }
+    bool locked() const { return lock_ == engine::CursorLockMode::Locked && !visible_; }
 
 private:
     SDL_Window* window_;

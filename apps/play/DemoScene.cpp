@@ -91,7 +91,7 @@ void World() {
     fog->fogColor = {0.62f, 0.72f, 0.80f, 1};
     fog->fogDensity = 0.035f;
 
-    Shape("Sand", "plane", {0, 0, 10}, {4, 1, 4}, {0.86f, 0.80f, 0.60f, 1});
+    Shape("Sand", "plane", {0, 0, 10}, {40, 1, 40}, {0.86f, 0.80f, 0.60f, 1});
     Shape("Crate", "cube", {-2.5f, 0.5f, 0}, Vector3(1), {0.85f, 0.25f, 0.20f, 1});
     Shape("Ball", "sphere", {-0.5f, 0.5f, 0.5f}, Vector3(1), {0.20f, 0.45f, 0.90f, 1});
     Shape("Post", "capsule", {1.5f, 1, 0.5f}, Vector3(1), {0.25f, 0.75f, 0.35f, 1});

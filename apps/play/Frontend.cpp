@@ -42,23 +42,31 @@ Vector2 Frontend::ToPixels(int x, int y) const {
 }
 
 void Frontend::PointerEvent(const SDL_Event& e) {
+    if (e.button.which == SDL_TOUCH_MOUSEID) return;  // a finger, taken from its own events
     if (e.button.button != SDL_BUTTON_LEFT || cursor_.locked()) {
         input_.Handle(e);
         return;
     }
     pointerAt_ = ToPixels(e.button.x, e.button.y);
+    engine_.feed.PointerPosition(pointerAt_.x, pointerAt_.y);  // the press lands where the pointer is
     bool toGame = true;
     if (e.type == SDL_MOUSEBUTTONDOWN) {
         // The touch buttons lie over everything, and a press on them is a touch, not a click.
-        toGame = !(showTouch_ && touch_.PointerDown(pointerAt_));
-        if (toGame) pointer_.Press(ui_, pointerAt_);
+        toGame = !touch_.PointerDown(pointerAt_);
     } else {
         touch_.PointerUp();
-        pointer_.Release(ui_, pointerAt_);
     }
     input_.Handle(e, toGame);
-    // A click may have changed the UI; what follows must see it as it is now.
-    ui_ = UiScene::Gather(engine_, {static_cast<float>(window_->width()), static_cast<float>(window_->height())});
+}
+
+void Frontend::FingerEvent(const SDL_Event& e) {
+    const auto w = static_cast<float>(window_->width()), h = static_cast<float>(window_->height());
+    const Vector2 at(e.tfinger.x * w, (1 - e.tfinger.y) * h);
+    const int id = static_cast<int>(e.tfinger.fingerId & 0x7fffffff);
+    if (e.type == SDL_FINGERDOWN && showTouch_ && touch_.PointerDown(at)) return;
+    if (e.type == SDL_FINGERUP) touch_.PointerUp();
+    engine_.feed.Finger(id, at.x, at.y, e.type != SDL_FINGERUP);
+    input_.Handle(e);  // a finger dragged on the right half also looks
 }
 
 bool Frontend::PumpEvents() {
@@ -80,13 +88,20 @@ bool Frontend::PumpEvents() {
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: PointerEvent(e); break;
+            case SDL_MOUSEWHEEL:
+                if (!cursor_.locked()) {
+                    const int flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+                    engine_.feed.Scroll(static_cast<float>(e.wheel.y * flip));
+                }
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: FingerEvent(e); break;
             default: input_.Handle(e); break;
         }
     }
-    bool locked = cursor_.locked();
-    pointer_.Hover(ui_, pointerAt_, !locked);
     Vector2 centre(static_cast<float>(window_->width()) / 2, static_cast<float>(window_->height()) / 2);
-    input_.EndFrame(locked ? centre : pointerAt_);
+    input_.EndFrame(cursor_.locked() ? centre : pointerAt_);
     return open;
 }
 
@@ -108,7 +123,9 @@ void Frontend::Draw() {
     world_.Paint(WorldView::Gather(engine_, {static_cast<float>(w), static_cast<float>(h)}), quads_, w, h);
     ui_ = UiScene::Gather(engine_, {static_cast<float>(w), static_cast<float>(h)});
     touch_.Layout(w, h);
-    uiPainter_.Paint(ui_, pointer_, showTouch_ ? &touch_ : nullptr, w, h);
+    touch_.SetShown(showTouch_ && TouchButtons::Wanted(engine_));
+    input_.SetScreen(w, h);
+    uiPainter_.Paint(ui_, touch_.shown() ? &touch_ : nullptr, w, h);
     text_.EndFrame();
 }
 

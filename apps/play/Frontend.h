@@ -1,8 +1,9 @@
 #pragma once
-// Everything between the engine and the window: events in (keyboard and mouse to the input
-// layers, the mouse on the UI and the touch buttons), the engine's display and cursor state
-// out, and the picture: the world, then the UI, then the touch buttons. It reads engine state
-// and feeds the engine's InputFeed, nothing more.
+// Everything between the engine and the window: events in (keyboard, mouse and fingers to the
+// input layers, presses on the touch buttons), the engine's display and cursor state out, and
+// the picture: the world, then the UI, then the touch buttons. It reads engine state and feeds
+// the engine's InputFeed, nothing more: what the pointer reaches in the UI is the engine's
+// event system's to decide.
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,14 +11,13 @@
 #include "apps/play/CursorSync.h"
 #include "apps/play/DisplaySync.h"
 #include "apps/play/InputMapper.h"
-#include "apps/play/PointerRouter.h"
 #include "apps/play/QuadPainter.h"
 #include "apps/play/TextPainter.h"
 #include "apps/play/TouchButtons.h"
 #include "apps/play/UiPainter.h"
-#include "apps/play/UiScene.h"
 #include "apps/play/Window.h"
 #include "apps/play/WorldPainter.h"
+#include "engine/present/UiScene.h"
 
 namespace engine {
 class Engine;
@@ -53,13 +53,13 @@ public:
 
     Window& window() { return *window_; }
     DisplaySync& display() { return display_; }
-    const UiScene& ui() const { return ui_; }
-    const PointerRouter& pointer() const { return pointer_; }
+    const engine::UiScene& ui() const { return ui_; }
     TouchButtons& touch() { return touch_; }
 
 private:
     Frontend(engine::Engine& engine, std::unique_ptr<Window> window, bool touchButtons);
     void PointerEvent(const SDL_Event& e);
+    void FingerEvent(const SDL_Event& e);
     engine::Vector2 ToPixels(int x, int y) const;
 
     engine::Engine& engine_;
@@ -70,10 +70,9 @@ private:
     UiPainter uiPainter_{quads_, text_};
     TouchButtons touch_;
     InputMapper input_;
-    PointerRouter pointer_;
     DisplaySync display_;
     CursorSync cursor_;
-    UiScene ui_;
+    engine::UiScene ui_;
     engine::Vector2 pointerAt_{0};
     bool showTouch_;
 };

@@ -61,8 +61,28 @@ void InputMapper::Handle(const SDL_Event& event, bool toEngine) {
             return;
         }
         case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return;  // a finger's: it looks by the rule below
             dx_ += static_cast<float>(event.motion.xrel);
             dy_ -= static_cast<float>(event.motion.yrel);  // the window counts down, the game up
+            return;
+        case SDL_FINGERDOWN: {
+            // The right half looks, as the phone's touch pad does; the buttons there stay buttons.
+            const engine::Vector2 at(event.tfinger.x * static_cast<float>(width_), (1 - event.tfinger.y) * static_cast<float>(height_));
+            if (!looking_ && event.tfinger.x >= 0.5f && !touch_.Covers(at)) {
+                looking_ = true;
+                lookFinger_ = event.tfinger.fingerId;
+            }
+            return;
+        }
+        case SDL_FINGERMOTION:
+            if (looking_ && event.tfinger.fingerId == lookFinger_) {
+                // dx and dy are fractions of the screen's width and height.
+                dx_ += event.tfinger.dx * kTouchReferenceHeight * static_cast<float>(width_) / static_cast<float>(height_);
+                dy_ -= event.tfinger.dy * kTouchReferenceHeight;
+            }
+            return;
+        case SDL_FINGERUP:
+            if (looking_ && event.tfinger.fingerId == lookFinger_) looking_ = false;
             return;
         default: return;
     }
@@ -77,18 +97,13 @@ void InputMapper::EndFrame(const engine::Vector2& pointer) {
     if (h != horizontal_) feed_.TouchAxis("Horizontal", horizontal_ = h);
     if (v != vertical_) feed_.TouchAxis("Vertical", vertical_ = v);
 
-    bool moved = dx_ != 0 || dy_ != 0;
-    if (moved) feed_.PointerMove(dx_, dy_);
-    if (moved || looked_) {
-        feed_.TouchAxis("Mouse X", dx_ * kLookPerPixel);
-        feed_.TouchAxis("Mouse Y", dy_ * kLookPerPixel);
-    }
-    looked_ = moved;
+    if (dx_ != 0 || dy_ != 0) feed_.PointerMove(dx_, dy_);
     dx_ = dy_ = 0;
     feed_.PointerPosition(pointer.x, pointer.y);
 }
 
 void InputMapper::ReleaseAll() {
+    looking_ = false;
     if (!otherHeld_.empty()) feed_.Key(KeyCode::Other, false);
     otherHeld_.clear();
     for (int k = 0; k <= static_cast<int>(KeyCode::Other); ++k)

@@ -1,7 +1,9 @@
 #pragma once
 // Keyboard and mouse to the engine's input layers:
 //   WASD and the arrows   touch axes "Horizontal"/"Vertical" (and the engine's own keys)
-//   mouse motion          touch axes "Mouse X"/"Mouse Y" and the engine's pointer motion
+//   mouse motion          the engine's pointer motion, which drives the look axes of every layer
+//   a finger dragged from the right half of the screen   the same, scaled to the screen's height
+//                         so a swipe turns as far on a phone-sized window as on a large one
 //   E, Space, Left Shift  touch buttons "E", "Space", "Shift"
 //   Escape, Return, Space, Left Control and every other key   the engine's keys (any key)
 //   left and right mouse buttons   the engine's mouse buttons 0 and 1
@@ -10,14 +12,15 @@
 #include <set>
 
 #include "apps/play/TouchButtons.h"
+#include "engine/core/Math.h"
 #include "engine/input/Input.h"
 
 namespace play {
 
 class InputMapper {
 public:
-    // The touch axes read this per pixel of motion, as the engine's own mouse axes do.
-    static constexpr float kLookPerPixel = 0.1f;
+    // A touch drag counts as mouse motion on a screen this many pixels high.
+    static constexpr float kTouchReferenceHeight = 720;
 
     InputMapper(engine::InputFeed& feed, TouchButtons& touch) : feed_(feed), touch_(touch) {}
 
@@ -29,6 +32,8 @@ public:
     void EndFrame(const engine::Vector2& pointer);
     // Lets go of everything held, as when the window loses focus.
     void ReleaseAll();
+    // The screen's size in pixels, for touch drags.
+    void SetScreen(int width, int height) { width_ = width, height_ = height; }
 
 private:
     bool Held(engine::KeyCode key) const { return held_[static_cast<int>(key)]; }
@@ -40,7 +45,9 @@ private:
     bool mouseHeld_[3] = {};
     float dx_ = 0, dy_ = 0;
     float horizontal_ = 0, vertical_ = 0;
-    bool looked_ = false;  // the look axes were moved last frame and must come back to 0
+    int width_ = 1280, height_ = 720;
+    bool looking_ = false;        // a finger drags the look
+    SDL_FingerID lookFinger_ = 0;  // which one, while looking_
 };
 
 }  // namespace play

@@ -8,6 +8,7 @@
 #include "EventWriter.h"
 #include "ScriptParser.h"
 #include "ScriptRunner.h"
+#include "StartScene.h"
 #include "apps/play/DemoScene.h"
 #include "apps/play/Frontend.h"
 #include "apps/play/PngWriter.h"
@@ -67,9 +68,9 @@ int PlayApp::Run() {
         std::fprintf(stderr, "play: %s\n", error.c_str());
         return kBadInput;
     }
-    int start = runner::ScriptRunner::SceneIndex(engine_->buildList, options_.start);
+    int start = runner::StartScene::Resolve(engine_->buildList, options_.start, error);
     if (start < 0) {
-        std::fprintf(stderr, "play: --start %s: no such scene in the build list\n", options_.start.c_str());
+        std::fprintf(stderr, "play: --start %s: %s\n", options_.start.c_str(), error.c_str());
         return kBadInput;
     }
 
@@ -102,7 +103,7 @@ int PlayApp::Run() {
     });
     engine_->AddSceneLoadedListener([this](Scene& scene) { writer_->Scene(scene); });
 
-    bool started = engine_->LoadFirstScene(start, &error);
+    bool started = runner::StartScene::Open(*engine_, start, error);
     refusals_.clear();  // the first scene's refusal is the error below
     if (!started) {
         std::fprintf(stderr, "play: %s\n", error.c_str());

@@ -18,11 +18,13 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 }  // namespace
 
 const char* PlayOptions::Usage() {
-    return "usage: play [--content DIR | --demo] [--start INDEX|NAME] [--windowed WxH]\n"
+    return "usage: play [--content DIR | --demo] [--start SCENE] [--windowed WxH]\n"
            "            [--screenshot FILE --after-frames N] [--script FILE] [--stats]\n"
            "            [--font FILE] [--gl2] [--no-touch-buttons] [--quality LEVEL]\n"
            "  --content DIR     the build list and scenes (default: content)\n"
            "  --demo            a scene built in code instead\n"
+           "  --start SCENE     a name or build index (name:X or index:N where both could be\n"
+           "                    meant); scenes after 0 start behind the start-up scene's game state\n"
            "  --windowed WxH    a window of that size (default: full screen)\n"
            "  --screenshot FILE a PNG of frame N of --after-frames N, then stop\n"
            "  --script FILE     the runner's input script drives the window; stop at its end\n"

@@ -66,7 +66,7 @@ PrimitiveMesh PrimitiveMesh::Cube() {
 
 PrimitiveMesh PrimitiveMesh::Plane() {
     PrimitiveMesh m;
-    AddQuad(m, Vector3(0), {5, 0, 0}, {0, 0, 5}, {0, 1, 0});
+    AddQuad(m, Vector3(0), {0.5f, 0, 0}, {0, 0, 0.5f}, {0, 1, 0});
     return m;
 }
 
@@ -105,7 +105,7 @@ const PrimitiveMesh* PrimitiveMesh::Named(const std::string& primitive, bool coa
 
 float PrimitiveMesh::BoundingRadius(const std::string& primitive) {
     if (primitive == "cube") return std::sqrt(3.0f) / 2;
-    if (primitive == "plane") return 5 * std::sqrt(2.0f);
+    if (primitive == "plane") return std::sqrt(0.5f);
     if (primitive == "sphere") return 0.5f;
     if (primitive == "capsule") return 1;
     return std::sqrt(1.25f);  // the cylinder's rims: half its height of 2 up, its radius of 0.5 out

@@ -1,7 +1,8 @@
 #pragma once
 // The shapes a Renderer names, in the sizes scenes are laid out with: a unit cube, a sphere of
-// diameter 1, a capsule and a cylinder of height 2 and diameter 1 (upright), and a 10 by 10
-// plane facing up. Triangles wind so that their front faces outwards.
+// diameter 1, a capsule and a cylinder of height 2 and diameter 1 (upright), and a 1 by 1
+// plane facing up, so a scale is a size in metres for every shape. Triangles wind so that their
+// front faces outwards.
 #include <cstdint>
 #include <string>
 #include <vector>

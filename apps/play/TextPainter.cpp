@@ -101,12 +101,20 @@ void TextPainter::Draw(QuadPainter& quads, const std::string& text, int size, co
     bool upper = alignment.starts_with("Upper"), lower = alignment.starts_with("Lower");
     bool left = alignment.ends_with("Left"), right = alignment.ends_with("Right");
     float top = upper ? rect.y + rect.height : lower ? rect.y + block : rect.y + (rect.height + block) / 2;
+    // Light text gets a dark rim, so a HUD line stays readable over bright sand and sky.
+    const bool rimmed = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b > 0.5f;
+    const float d = std::max(1.0f, std::round(static_cast<float>(size) / 18));
+    const Color rim{0, 0, 0, color.a * 0.6f};
     for (const std::string& s : lines) {
         if (!s.empty()) {
             const Line& line = Render(size, s);
             float w = static_cast<float>(line.width), h = static_cast<float>(line.height);
-            float x = left ? rect.x : right ? rect.x + rect.width - w : rect.x + (rect.width - w) / 2;
-            if (line.texture) quads.Texture({std::round(x), std::round(top - h), w, h}, line.texture, color);
+            float x = std::round(left ? rect.x : right ? rect.x + rect.width - w : rect.x + (rect.width - w) / 2);
+            float y = std::round(top - h);
+            if (line.texture && rimmed)
+                for (auto [dx, dy] : {std::pair{-d, 0.0f}, {d, 0.0f}, {0.0f, -d}, {0.0f, d}, {-d, -d}, {d, d}, {-d, d}, {d, -d}})
+                    quads.Texture({x + dx, y + dy, w, h}, line.texture, rim);
+            if (line.texture) quads.Texture({x, y, w, h}, line.texture, color);
         }
         top -= skip;
     }

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/runtime/Time.h"
+#include "game/fishing/GoneFishing.h"
+#include "game/player/FirstPersonController.h"
+
 namespace play {
 
 void TouchButtons::Layout(int width, int height) {
@@ -15,13 +19,33 @@ void TouchButtons::Layout(int width, int height) {
     }
 }
 
+bool TouchButtons::Wanted(engine::Engine& engine) {
+    if (engine.loadPending() || engine::Time::timeScale == 0) return false;
+    for (auto* fpc : engine::FindObjectsOfType<game::FirstPersonController>())
+        if (fpc->isActiveAndEnabled()) return true;
+    // The fishing game is played with "Space": a phone has no other way to cast and reel.
+    for (auto* fishing : engine::FindObjectsOfType<game::GoneFishing>())
+        if (fishing->isActiveAndEnabled()) return true;
+    return false;
+}
+
+void TouchButtons::SetShown(bool shown) {
+    if (shown_ && !shown) PointerUp();
+    shown_ = shown;
+}
+
 bool TouchButtons::PointerDown(const engine::Vector2& at) {
+    if (!shown_) return false;
     for (Button& b : buttons_)
         if (b.rect.Contains(at)) {
             Change(b, Pointer, true);
             return true;
         }
     return false;
+}
+
+bool TouchButtons::Covers(const engine::Vector2& at) const {
+    return shown_ && std::any_of(buttons_.begin(), buttons_.end(), [&](const Button& b) { return b.rect.Contains(at); });
 }
 
 void TouchButtons::PointerUp() {

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "apps/play/SliderGeometry.h"
 #include "engine/present/Button.h"
 #include "engine/present/Dropdown.h"
+#include "engine/present/EventSystem.h"
 #include "engine/present/Slider.h"
+#include "engine/present/SliderGeometry.h"
 #include "engine/present/Toggle.h"
 
 namespace play {
@@ -22,10 +23,15 @@ const Color kAccent{0.30f, 0.58f, 0.95f, 1};
 
 Color Scaled(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 float Luminance(const Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
+Color Faded(const Color& c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 
 int Size(float height) { return std::max(8, static_cast<int>(height * 0.55f)); }
-// A text's size in screen pixels: its size in layout units through its canvas's scaling.
-int Pixels(const Text& text, float scale) { return static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)); }
+// A text's size in screen pixels: its size in layout units through its canvas's scaling, never
+// below what stays legible on a small phone screen.
+constexpr int kLegiblePixels = 13;
+int Pixels(const Text& text, float scale) {
+    return std::max(kLegiblePixels, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)));
+}
 }  // namespace
 
 Color UiPainter::Tint(const Color& c, Look look) {
@@ -43,28 +49,28 @@ Color UiPainter::Tint(const Color& c, Look look) {
     return c;
 }
 
-void UiPainter::Paint(const UiScene& ui, const PointerRouter& pointer, const TouchButtons* touch, int width, int height) {
+void UiPainter::Paint(const UiScene& ui, const TouchButtons* touch, int width, int height) {
     quads_.Begin(width, height);
-    for (const UiElement& e : ui.elements()) Element(e, pointer);
-    OpenList(ui, pointer);
+    for (const UiElement& e : ui.elements()) Element(e);
+    OpenList(ui);
     if (touch) Touch(*touch);
     quads_.End();
 }
 
-void UiPainter::Element(const UiElement& e, const PointerRouter& pointer) {
+void UiPainter::Element(const UiElement& e) {
     Look look = Look::Normal;
     if (e.selectable) {
         if (!e.selectable->IsInteractable()) look = Look::Disabled;
-        else if (pointer.IsPressed(e.selectable)) look = Look::Pressed;
-        else if (pointer.IsHovered(e.object.Get())) look = Look::Hovered;
+        else if (EventSystem::IsPressed(e.selectable)) look = Look::Pressed;
+        else if (EventSystem::IsHovered(e.object.Get())) look = Look::Hovered;
     }
     if (e.image) {
         ScreenRect r = e.rect;
         r.width *= e.image->fillAmount.get();
-        quads_.Fill(r, e.selectable ? Tint(e.image->color, look) : e.image->color);
+        quads_.Fill(r, Faded(e.selectable ? Tint(e.image->color, look) : e.image->color, e.alpha));
     }
     if (e.selectable) Control(e, look);
-    if (e.text) text_.Draw(quads_, e.text->text, Pixels(*e.text, e.scale), e.text->alignment, e.rect, e.text->color);
+    if (e.text) text_.Draw(quads_, e.text->text, Pixels(*e.text, e.scale), e.text->alignment, e.rect, Faded(e.text->color, e.alpha));
 }
 
 void UiPainter::Control(const UiElement& e, Look look) {
@@ -105,8 +111,8 @@ void UiPainter::Control(const UiElement& e, Look look) {
     }
 }
 
-void UiPainter::OpenList(const UiScene& ui, const PointerRouter& pointer) {
-    Dropdown* d = pointer.openDropdown();
+void UiPainter::OpenList(const UiScene& ui) {
+    Dropdown* d = EventSystem::openDropdown();
     int at = d ? ui.IndexOf(d->gameObject) : -1;
     if (at < 0) return;
     const UiElement& e = ui.elements()[static_cast<size_t>(at)];
@@ -116,8 +122,8 @@ void UiPainter::OpenList(const UiScene& ui, const PointerRouter& pointer) {
     const Text* caption = d->captionText.Get();
     int size = caption ? Pixels(*caption, e.scale) : Size(r.height);
     for (int k = 0; k < count; ++k) {
-        ScreenRect o = PointerRouter::OptionRect(r, k, count);
-        bool chosen = k == d->value.get(), hovered = k == pointer.hoveredOption();
+        ScreenRect o = EventSystem::OptionRect(r, k, count);
+        bool chosen = k == d->value.get(), hovered = k == EventSystem::hoveredOption();
         quads_.Fill(o, hovered ? Color{0.80f, 0.87f, 1, 1} : Color{0.97f, 0.97f, 0.97f, 1});
         quads_.Frame(o, Color{0.6f, 0.6f, 0.6f, 1}, 1);
         if (chosen) quads_.Fill({o.x + 4, o.y + o.height * 0.3f, 5, o.height * 0.4f}, kAccent);

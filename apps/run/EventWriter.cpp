@@ -63,6 +63,14 @@ void EventWriter::Error(const ScriptCommand& command, const std::string& message
 
 void EventWriter::Quit() { Write(Head("quit")); }
 
+void EventWriter::Host(const std::string& request) {
+    ordered_json j = Head("host");
+    j["request"] = request;
+    Write(j);
+}
+
+void EventWriter::Restart() { Write(Head("restart")); }
+
 void EventWriter::Audio(ordered_json event) {
     if (quiet_) return;
     ordered_json j = Head("audio");

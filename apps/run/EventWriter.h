@@ -6,6 +6,8 @@
 //   {"frame":N,"time":T,"event":"expect","ok":false,"line":L,"command":...,"message":...}
 //   {"frame":N,"time":T,"event":"error","line":L,"command":...,"message":...}  (a command could not act)
 //   {"frame":N,"time":T,"event":"quit"}
+//   {"frame":N,"time":T,"event":"host","request":...}                 (with --host record)
+//   {"frame":N,"time":T,"event":"restart"}                             (frames count again from 0)
 // Keys keep this order and times are rounded to the microsecond, so one seed and script print
 // the same bytes every run.
 #include <ostream>
@@ -32,6 +34,8 @@ public:
     void Failed(const ScriptCommand& command, const std::string& message, const nlohmann::ordered_json* actual);
     void Error(const ScriptCommand& command, const std::string& message);
     void Quit();
+    void Host(const std::string& request);
+    void Restart();
     // Sound events go out through here; the audio layer reports them once it is in the engine.
     void Audio(nlohmann::ordered_json event);
     // A line without frame and time, for --list.

@@ -76,7 +76,11 @@ bool Expectation::Holds(const ordered_json& actual, const std::string& op, const
             return false;
         }
     }
-    const bool orderable = (actual.is_number() && expected.is_number()) || actual.is_string();
+    return HoldsValue(actual, op, expected, why);
+}
+
+bool Expectation::HoldsValue(const ordered_json& actual, const std::string& op, const ordered_json& expected, std::string& why) {
+    const bool orderable = (actual.is_number() && expected.is_number()) || (actual.is_string() && expected.is_string());
     bool holds;
     if (op == "==") holds = Same(actual, expected);
     else if (op == "!=") holds = !Same(actual, expected);

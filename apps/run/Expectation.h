@@ -13,6 +13,9 @@ public:
     // `op` is one of == != < <= > >=; false with why when the expectation does not hold.
     static bool Holds(const nlohmann::ordered_json& actual, const std::string& op, const std::string& expected,
                       std::string& why);
+    // The same against a value already read (a captured one).
+    static bool HoldsValue(const nlohmann::ordered_json& actual, const std::string& op,
+                           const nlohmann::ordered_json& expected, std::string& why);
     // Follows "a.b.0" from `value`; null when a step is missing.
     static const nlohmann::ordered_json* Path(const nlohmann::ordered_json& value, const std::string& path);
 };

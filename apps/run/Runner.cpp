@@ -1,19 +1,26 @@
 #include "Runner.h"
 
 #include <cmath>
+#include <filesystem>
+#include <optional>
 
+#include "DataFolder.h"
 #include "EventWriter.h"
 #include "ObjectFinder.h"
 #include "RunOptions.h"
 #include "ScriptParser.h"
+#include "ScriptHost.h"
 #include "ScriptRunner.h"
+#include "StartScene.h"
 #include "engine/core/Log.h"
 #include "engine/present/AudioLog.h"
 #include "engine/core/Random.h"
 #include "engine/data/BuildListFile.h"
 #include "engine/data/JsonSceneSource.h"
 #include "engine/data/SceneError.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/HostActivity.h"
 #include "engine/runtime/Time.h"
 
 namespace runner {
@@ -52,6 +59,47 @@ void List(Engine& engine, EventWriter& out) {
     });
 }
 
+// The engine of a run, set up from the options. A restart builds it again in the same storage,
+// so everything holding the engine holds the new one.
+class RunEngine {
+public:
+    RunEngine(const RunOptions& options, EventWriter& writer) : options_(options), writer_(writer) {}
+
+    Engine& engine() { return *engine_; }
+    const std::vector<std::string>& refusals() const { return refusals_; }
+
+    // False with why (a content error) when the scene cannot be opened.
+    bool Start(const std::string& scene, std::string& why) {
+        engine_.reset();
+        engine_.emplace();
+        Engine& engine = *engine_;
+        Random::InitState(options_.seed);
+        if (options_.loadFrames >= 0) engine.minLoadFrames = options_.loadFrames;
+        try {
+            engine.buildList = BuildListFile::Read(options_.content);
+        } catch (const SceneError& e) {
+            why = e.what();
+            return false;
+        }
+        auto source = std::make_unique<JsonSceneSource>(options_.content);
+        source->onRefused = [this](const std::string& message) { refusals_.push_back(message); };
+        engine.SetSceneSource(std::move(source));
+        const int index = StartScene::Resolve(engine.buildList, scene, why);
+        if (index < 0) {
+            why = "run: --start " + scene + ": " + why;
+            return false;
+        }
+        if (!options_.list) engine.AddSceneLoadedListener([this](Scene& s) { writer_.Scene(s); });
+        return StartScene::Open(engine, index, why);
+    }
+
+private:
+    const RunOptions& options_;
+    EventWriter& writer_;
+    std::vector<std::string> refusals_;
+    std::optional<Engine> engine_;
+};
+
 }  // namespace
 
 int Runner::Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -59,6 +107,10 @@ int Runner::Main(const std::vector<std::string>& args, std::ostream& out, std::o
     std::vector<ScriptCommand> script;
     try {
         options = RunOptions::Parse(args);
+        if (options.help) {
+            out << RunOptions::Usage() << RunOptions::Help();
+            return 0;
+        }
         if (!options.script.empty()) script = ScriptParser::ParseFile(options.script);
     } catch (const std::invalid_argument& e) {
         err << "run: " << e.what() << "\n" << RunOptions::Usage();
@@ -68,27 +120,32 @@ int Runner::Main(const std::vector<std::string>& args, std::ostream& out, std::o
         return kUsageOrContent;
     }
 
-    Engine engine;
-    Random::InitState(options.seed);
-    if (options.loadFrames >= 0) engine.minLoadFrames = options.loadFrames;
-    try {
-        engine.buildList = BuildListFile::Read(options.content);
-    } catch (const SceneError& e) {
-        err << e.what() << "\n";
+    // The data folder becomes the working directory: the content folder is named from here first.
+    std::error_code ec;
+    options.content = std::filesystem::absolute(options.content, ec).string();
+    DataFolder data;
+    std::string dataWhy;
+    if (!data.Open(options.data, dataWhy)) {
+        err << "run: " << dataWhy << "\n";
         return kUsageOrContent;
     }
-    std::vector<std::string> refusals;
-    auto source = std::make_unique<JsonSceneSource>(options.content);
-    source->onRefused = [&](const std::string& message) { refusals.push_back(message); };
-    engine.SetSceneSource(std::move(source));
-
-    const int start = ScriptRunner::SceneIndex(engine.buildList, options.start);
-    if (start < 0) {
-        err << "run: the build list has no scene \"" << options.start << "\"\n";
-        return kUsageOrContent;
-    }
+    for (const auto& [key, value] : options.store) SettingsStore::SetInt(key, value);
 
     EventWriter writer(out, options.quiet);
+    ScriptHost* host = nullptr;
+    if (options.recordHost) {
+        auto recording = std::make_unique<ScriptHost>([&](const std::string& request) { writer.Host(request); });
+        host = recording.get();
+        HostActivity::Install(std::move(recording));
+    }
+    struct HostGuard {
+        bool installed;
+        ~HostGuard() {
+            if (installed) HostActivity::Install(nullptr);
+        }
+    } hostGuard{host != nullptr};
+
+    RunEngine run(options, writer);
     Debug::ClearHistory();
     int sink = -1, audioSink = -1;
     if (!options.list) {
@@ -96,7 +153,6 @@ int Runner::Main(const std::vector<std::string>& args, std::ostream& out, std::o
         audioSink = AudioLog::AddSink([&](const AudioEvent& e) {
             writer.Audio({{"kind", AudioEventName(e.kind)}, {"object", e.object}, {"clip", e.clip}});
         });
-        engine.AddSceneLoadedListener([&](Scene& scene) { writer.Scene(scene); });
     }
     struct SinkGuard {
         int log, audio;
@@ -106,17 +162,23 @@ int Runner::Main(const std::vector<std::string>& args, std::ostream& out, std::o
         }
     } guard{sink, audioSink};
 
-    std::string error;
-    if (!engine.LoadFirstScene(start, &error)) {
-        err << error << "\n";
+    std::string why;
+    if (!run.Start(options.start, why)) {
+        err << why << "\n";
         return kUsageOrContent;
     }
-    ScriptRunner player(engine, writer, err, options.dt, options.script);
+    ScriptRunner player(run.engine(), writer, err, options.dt, options.script);
     if (options.list) {
         player.Frames(1);
-        List(engine, writer);
+        List(run.engine(), writer);
         return 0;
     }
+    player.observer().host = host;
+    player.observer().dataFolder = &data;
+    player.SetRestart([&](std::string& restartWhy) {
+        writer.Restart();
+        return run.Start("0", restartWhy);
+    });
 
     player.Run(script);
     long total = options.frames;
@@ -125,8 +187,8 @@ int Runner::Main(const std::vector<std::string>& args, std::ostream& out, std::o
     if (total > Time::frameCount) player.Frames(total - Time::frameCount);
     player.Run(DumpCommands(options.dumps));
 
-    for (const std::string& message : refusals) err << message << "\n";
-    if (!refusals.empty()) return kUsageOrContent;
+    for (const std::string& message : run.refusals()) err << message << "\n";
+    if (!run.refusals().empty()) return kUsageOrContent;
     return player.failures() > 0 ? kExpectationFailed : 0;
 }
 

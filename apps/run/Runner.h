@@ -1,7 +1,7 @@
 #pragma once
 // The headless runner: loads the build list from the content folder, starts at a scene, plays an
-// input script and prints what happens as JSON lines (see EventWriter). Runs in the current
-// working directory, so the game's save and settings files resolve there as the game's code says.
+// input script and prints what happens as JSON lines (see EventWriter). The game's files (settings,
+// saves) live in the run's data folder (see DataFolder), fresh for every run unless --data names one.
 #include <ostream>
 #include <string>
 #include <vector>

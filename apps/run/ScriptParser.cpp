@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
-#include <fstream>
+#include <cmath>
 #include <sstream>
+
+#include "NumberText.h"
+#include "engine/store/FileBytes.h"
 
 namespace runner {
 
@@ -23,6 +25,11 @@ const std::pair<const char*, Kind> kCommands[] = {
     {"exit", Kind::Exit},         {"call", Kind::Call},       {"set", Kind::Set},         {"teleport", Kind::Teleport},
     {"load", Kind::Load},         {"dump", Kind::Dump},       {"expect", Kind::Expect},   {"expect-scene", Kind::ExpectScene},
     {"expect-log", Kind::ExpectLog},   {"expect-count", Kind::ExpectCount},
+    {"mark", Kind::Mark},         {"expect-no-log", Kind::ExpectNoLog}, {"wait-until", Kind::WaitUntil},
+    {"expect-audio", Kind::ExpectAudio}, {"expect-absent", Kind::ExpectAbsent}, {"capture", Kind::Capture},
+    {"expect-host", Kind::ExpectHost}, {"reward", Kind::Reward}, {"expect-store", Kind::ExpectStore},
+    {"expect-file", Kind::ExpectFile}, {"restart", Kind::Restart},
+    {"pointer-at", Kind::PointerAt},   {"tap", Kind::Tap},
 };
 
 std::string Unquote(const std::string& s) {
@@ -73,7 +80,12 @@ public:
                 Exactly(3, "pointer DX DY");
                 c_.numbers = {Num(1), Num(2)};
                 break;
+            case Kind::Tap:
+                Exactly(3, "tap X Y");
+                c_.numbers = {Num(1), Num(2)};
+                break;
             case Kind::Click:
+            case Kind::PointerAt:
             case Kind::Enter:
             case Kind::Exit: c_.object = Rest(1); break;
             case Kind::Call:
@@ -98,26 +110,107 @@ public:
                 c_.object = t_[1].text;
                 if (t_.size() == 3) c_.component = t_[2].text;
                 break;
-            case Kind::Expect: {
+            case Kind::Expect:
                 Need(5, "expect OBJECT Component.field OP VALUE");
                 Target(false);
-                c_.op = t_[3].text;
-                static const char* const ops[] = {"==", "!=", "<", "<=", ">", ">="};
-                if (std::find(std::begin(ops), std::end(ops), c_.op) == std::end(ops))
-                    throw std::invalid_argument("\"" + c_.op + "\" is not a comparison (== != < <= > >=)");
+                Comparison(3);
                 c_.value = Rest(4);
                 break;
-            }
             case Kind::ExpectLog: c_.value = Rest(1); break;
             case Kind::ExpectCount:
                 Need(3, "expect-count OBJECT N");
                 c_.object = t_[1].text;
-                c_.numbers.push_back(Num(2));
+                c_.numbers.push_back(static_cast<double>(NumberText::Whole(t_[2].text, 0, 1'000'000'000, "a count")));
                 break;
+            default: ObserverCommand(); break;
         }
     }
 
 private:
+    // The commands that observe more than fields: marks, waits on a condition, sound, the host,
+    // the store, files and a restart.
+    void ObserverCommand() {
+        switch (c_.kind) {
+            case Kind::Mark:
+            case Kind::Reward:
+            case Kind::Restart: Exactly(1, "mark | reward | restart (no argument)"); break;
+            case Kind::ExpectNoLog:
+            case Kind::ExpectHost: c_.value = Rest(1); break;
+            case Kind::WaitUntil: {
+                Need(5, "wait-until OBJECT Component.field OP VALUE [TIMEOUT]");
+                Target(false);
+                Comparison(3);
+                c_.seconds = 10;
+                const Token& last = t_.back();
+                if (t_.size() > 5 && line_[last.begin] != '"' && IsWait(last.text)) {
+                    ScriptCommand timeout;
+                    LineParser("wait " + last.text, timeout).Parse();
+                    c_.frames = timeout.frames;
+                    c_.seconds = timeout.seconds;
+                    const std::string value = Trimmed(line_.substr(t_[4].begin, last.begin - t_[4].begin));
+                    c_.value = t_.size() == 6 ? Unquote(value) : value;
+                } else {
+                    c_.value = Rest(4);
+                }
+                break;
+            }
+            case Kind::ExpectAudio: {
+                if (t_.size() < 3) throw std::invalid_argument("usage: expect-audio OBJECT play|oneshot|stop|pause|unpause|end [CLIP]");
+                c_.object = t_[1].text;
+                c_.op = t_[2].text;
+                static const char* const kinds[] = {"play", "oneshot", "stop", "pause", "unpause", "end"};
+                if (std::find(std::begin(kinds), std::end(kinds), c_.op) == std::end(kinds))
+                    throw std::invalid_argument("\"" + c_.op + "\" is not a sound event (play oneshot stop pause unpause end)");
+                if (t_.size() > 3) c_.value = Rest(3);
+                break;
+            }
+            case Kind::ExpectAbsent: {
+                Exactly(2, "expect-absent OBJECT[:Component]");
+                const std::string& what = t_[1].text;
+                const size_t colon = what.rfind(':');
+                c_.object = what.substr(0, colon);
+                if (colon != std::string::npos) c_.component = what.substr(colon + 1);
+                if (c_.object.empty() || (colon != std::string::npos && c_.component.empty()))
+                    throw std::invalid_argument("usage: expect-absent OBJECT[:Component]");
+                break;
+            }
+            case Kind::Capture:
+                Exactly(4, "capture NAME OBJECT Component.field");
+                c_.name = t_[1].text;
+                Target(false, 2);
+                break;
+            case Kind::ExpectStore:
+                Need(4, "expect-store KEY OP VALUE");
+                c_.name = t_[1].text;
+                Comparison(2);
+                c_.value = Rest(3);
+                break;
+            case Kind::ExpectFile: {
+                const char* usage = "usage: expect-file PATH exists|missing|bytes N";
+                if (t_.size() < 3) throw std::invalid_argument(usage);
+                c_.value = t_[1].text;
+                c_.op = t_[2].text;
+                if (c_.op == "bytes" && t_.size() == 4) c_.numbers.push_back(Num(3));
+                else if ((c_.op != "exists" && c_.op != "missing") || t_.size() != 3) throw std::invalid_argument(usage);
+                break;
+            }
+            default: break;
+        }
+    }
+    void Comparison(size_t i) {
+        c_.op = t_[i].text;
+        static const char* const ops[] = {"==", "!=", "<", "<=", ">", ">="};
+        if (std::find(std::begin(ops), std::end(ops), c_.op) == std::end(ops))
+            throw std::invalid_argument("\"" + c_.op + "\" is not a comparison (== != < <= > >=)");
+    }
+    static bool IsWait(const std::string& s) {
+        if (s.size() < 2 || (s.back() != 's' && s.back() != 'f')) return false;
+        return std::all_of(s.begin(), s.end() - 1, [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)) || ch == '.'; });
+    }
+    static std::string Trimmed(std::string s) {
+        while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.pop_back();
+        return s;
+    }
     void Need(size_t n, const char* usage) const {
         if (t_.size() < n) throw std::invalid_argument(std::string("usage: ") + usage);
     }
@@ -131,27 +224,25 @@ private:
         while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back()))) rest.pop_back();
         return t_.size() == i + 1 ? Unquote(rest) : rest;
     }
-    double Num(size_t i) const {
-        const std::string& s = t_[i].text;
-        double v = 0;
-        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-        if (ec != std::errc() || end != s.data() + s.size()) throw std::invalid_argument("\"" + s + "\" is not a number");
-        return v;
-    }
+    // A position, a motion or an axis value: any number a float holds.
+    double Num(size_t i) const { return NumberText::Float(t_[i].text); }
     void Wait() {
         Exactly(2, "wait 2.5s | wait 12f");
         const std::string& s = t_[1].text;
         const char unit = s.empty() ? 0 : s.back();
         const std::string number = s.substr(0, s.size() - 1);
         double v = 0;
-        auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), v);
-        if ((unit != 's' && unit != 'f') || number.empty() || ec != std::errc() || end != number.data() + number.size() || v < 0)
-            throw std::invalid_argument("\"" + s + "\" is not a wait: write 2.5s or 12f");
+        try {
+            v = NumberText::Finite(number);
+        } catch (const std::invalid_argument&) {
+            v = -1;
+        }
+        if ((unit != 's' && unit != 'f') || v < 0) throw std::invalid_argument("\"" + s + "\" is not a wait: write 2.5s or 12f");
         if (unit == 'f') {
-            if (v != static_cast<double>(static_cast<long>(v))) throw std::invalid_argument("frames are whole: \"" + s + "\"");
-            c_.frames = static_cast<long>(v);
+            if (v != std::floor(v)) throw std::invalid_argument("frames are whole: \"" + s + "\"");
+            c_.frames = NumberText::Whole(number, 0, kMaxFrames, "a wait in frames");
         } else {
-            c_.seconds = v;
+            c_.seconds = NumberText::InRange(number, 0, kMaxSeconds, "a wait in seconds");
         }
     }
     void Input(std::string text, bool axis) {
@@ -159,10 +250,10 @@ private:
         std::string why;
         if (!InputName::Parse(Unquote(text), axis, c_.input, why)) throw std::invalid_argument(why);
     }
-    // OBJECT Component.member
-    void Target(bool plainMember) {
-        c_.object = t_[1].text;
-        const std::string& m = t_[2].text;
+    // OBJECT Component.member, from token `at`
+    void Target(bool plainMember, size_t at = 1) {
+        c_.object = t_[at].text;
+        const std::string& m = t_[at + 1].text;
         const size_t dot = m.find('.');
         if (dot == std::string::npos || dot == 0 || dot + 1 == m.size())
             throw std::invalid_argument("\"" + m + "\" is not Component.member");
@@ -201,11 +292,9 @@ std::vector<ScriptCommand> ScriptParser::Parse(const std::string& text, const st
 }
 
 std::vector<ScriptCommand> ScriptParser::ParseFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ScriptError(path + ": cannot read the script");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path);
+    std::string text, why;
+    if (!engine::ReadFileText(path, maxBytes, text, &why)) throw ScriptError(why + " (cannot read the script)");
+    return Parse(text, path);
 }
 
 }  // namespace runner

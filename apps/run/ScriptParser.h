@@ -1,7 +1,7 @@
 #pragma once
 // Reads an input script: one command a line, `#` starts a comment line, a name with spaces is
 // written in double quotes ("Play Button"). The last argument of call, set and expect, and the
-// argument of click, enter, exit, load, expect-scene and expect-log, run to the end of the line.
+// argument of click, pointer-at, enter, exit, load, expect-scene and expect-log, run to the end of the line.
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,7 +19,10 @@ class ScriptParser {
 public:
     // Throws ScriptError "FILE:LINE: what" at the first line that is not a command.
     static std::vector<ScriptCommand> Parse(const std::string& text, const std::string& fileName);
-    // The same for a file; one that cannot be read throws ScriptError too.
+    // The longest script read: a long playthrough is a few hundred lines.
+    static constexpr size_t maxBytes = 1 << 20;
+    // The same for a file; one that cannot be read, is not a regular file or is longer than
+    // maxBytes throws ScriptError too.
     static std::vector<ScriptCommand> ParseFile(const std::string& path);
 };
 

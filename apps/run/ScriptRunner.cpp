@@ -1,13 +1,18 @@
 #include "ScriptRunner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <stdexcept>
 #include <optional>
 
+#include "EngineState.h"
 #include "EventWriter.h"
 #include "Expectation.h"
 #include "FieldWriter.h"
+#include "NumberText.h"
 #include "ObjectFinder.h"
+#include "PointerAim.h"
 #include "StateDumper.h"
 #include "engine/present/EventSystem.h"
 #include "engine/core/Log.h"
@@ -23,10 +28,7 @@ using Kind = ScriptCommand::Kind;
 namespace {
 
 // Why a command could not do what it says, with the value it saw when it has one.
-struct Failure {
-    std::string message;
-    std::optional<ordered_json> actual;
-};
+using Failure = CheckFailed;
 
 [[noreturn]] void Fail(std::string message) { throw Failure{std::move(message), std::nullopt}; }
 
@@ -49,7 +51,11 @@ Argument ParseArgument(const MethodInfo& method, const std::string& text) {
         }
         case ArgumentKind::Float: {
             float v = 0;
-            if (!ParseNumber(text, v)) Fail(call + "a number, not \"" + text + "\"");
+            try {
+                v = NumberText::Float(text);
+            } catch (const std::invalid_argument& e) {
+                Fail(call + "a number: " + e.what());
+            }
             return v;
         }
         case ArgumentKind::Bool:
@@ -80,8 +86,10 @@ void ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
 
 void ScriptRunner::Report(const ScriptCommand& c, const std::string& message, const ordered_json* actual) {
     failures_++;
-    const bool expectation = c.kind == Kind::Expect || c.kind == Kind::ExpectScene || c.kind == Kind::ExpectLog ||
-                             c.kind == Kind::ExpectCount;
+    static const Kind expectations[] = {Kind::Expect,      Kind::ExpectScene,  Kind::ExpectLog,   Kind::ExpectCount,
+                                        Kind::ExpectNoLog, Kind::WaitUntil,    Kind::ExpectAudio, Kind::ExpectAbsent,
+                                        Kind::ExpectHost,  Kind::ExpectStore,  Kind::ExpectFile};
+    const bool expectation = std::find(std::begin(expectations), std::end(expectations), c.kind) != std::end(expectations);
     if (expectation) out_.Failed(c, message, actual);
     else out_.Error(c, message);
     // Commands from the command line (--dump) have no script line.
@@ -147,7 +155,9 @@ void ScriptRunner::Execute(const ScriptCommand& c) {
         case Kind::Release: c.input.Press(engine_.feed, false); break;
         case Kind::Axis: c.input.Move(engine_.feed, static_cast<float>(c.numbers[0])); break;
         case Kind::Pointer: engine_.feed.PointerMove(static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1])); break;
-        case Kind::Click: Click(c); break;
+        case Kind::Click:
+        case Kind::PointerAt: Aim(c); break;
+        case Kind::Tap: Tap(c); break;
         case Kind::Enter:
         case Kind::Exit: Pointer(c, c.kind == Kind::Enter); break;
         case Kind::Call: Call(c); break;
@@ -169,16 +179,37 @@ void ScriptRunner::Execute(const ScriptCommand& c) {
         case Kind::ExpectScene: ExpectScene(c); break;
         case Kind::ExpectLog: ExpectLog(c); break;
         case Kind::ExpectCount: ExpectCount(c); break;
+        case Kind::Mark: observer_.Mark(); break;
+        case Kind::ExpectNoLog: observer_.ExpectNoLog(c); break;
+        case Kind::WaitUntil: WaitUntil(c); break;
+        case Kind::ExpectAudio: observer_.ExpectAudio(c); break;
+        case Kind::ExpectAbsent: observer_.ExpectAbsent(c); break;
+        case Kind::Capture: observer_.Capture(c.name, Read(c)); break;
+        case Kind::ExpectHost: observer_.ExpectHost(c); break;
+        case Kind::Reward: observer_.Reward(c); break;
+        case Kind::ExpectStore: observer_.ExpectStore(c); break;
+        case Kind::ExpectFile: observer_.ExpectFile(c); break;
+        case Kind::Restart: Restart(); break;
     }
 }
 
-void ScriptRunner::Click(const ScriptCommand& c) {
-    const TypeInfo& button = Type("Button");
-    GameObject& o = Target(c.object, &button);
-    Component& b = ComponentOf(o, button);
-    if (!b.isActiveAndEnabled()) Fail(ObjectFinder::PathOf(o) + " is not shown: a pointer cannot click it");
-    std::string error;
-    if (!TypeRegistry::Call(b, "Click", {}, &error)) Fail(error);
+void ScriptRunner::Aim(const ScriptCommand& c) {
+    GameObject& target = Target(c.object, nullptr);
+    try {
+        const Vector2 at = PointerAim::Centre(target);
+        if (c.kind == Kind::Click) PointerAim::Click(engine_, at);
+        else PointerAim::MoveMouse(engine_, at);
+    } catch (const std::runtime_error& e) {
+        Fail(e.what());
+    }
+}
+
+void ScriptRunner::Tap(const ScriptCommand& c) {
+    try {
+        PointerAim::Tap(Vector2(static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1])));
+    } catch (const std::runtime_error& e) {
+        Fail(e.what());
+    }
 }
 
 void ScriptRunner::Pointer(const ScriptCommand& c, bool enter) {
@@ -209,8 +240,8 @@ void ScriptRunner::Set(const ScriptCommand& c) {
 }
 
 void ScriptRunner::Dump(const std::string& object, const std::string& component) {
-    if (component == "RenderSettings") {
-        out_.Dump(ObjectFinder::PathOf(Target(object, nullptr)), component, StateDumper::RenderSettingsFields());
+    if (auto state = EngineState::Fields(component)) {
+        out_.Dump(object == "*" ? object : ObjectFinder::PathOf(Target(object, nullptr)), component, std::move(*state));
         return;
     }
     if (component == "GameObject" || component.empty()) {
@@ -226,21 +257,51 @@ void ScriptRunner::Dump(const std::string& object, const std::string& component)
     out_.Dump(ObjectFinder::PathOf(o), type.name, StateDumper::Fields(ComponentOf(o, type)));
 }
 
-void ScriptRunner::Expect(const ScriptCommand& c) {
+ordered_json ScriptRunner::Read(const ScriptCommand& c) const {
     ordered_json fields;
     if (c.component == "GameObject") {
         fields = StateDumper::ObjectFields(Target(c.object, nullptr));
-    } else if (c.component == "RenderSettings") {
-        Target(c.object, nullptr);
-        fields = StateDumper::RenderSettingsFields();
+    } else if (auto state = EngineState::Fields(c.component)) {
+        if (c.object != "*") Target(c.object, nullptr);
+        fields = std::move(*state);
     } else {
         const TypeInfo& type = Type(c.component);
         fields = StateDumper::Fields(ComponentOf(Target(c.object, &type), type));
     }
     const ordered_json* actual = Expectation::Path(fields, c.member);
     if (!actual) Fail(c.component + " has no field or part \"" + c.member + "\"");
+    return *actual;
+}
+
+void ScriptRunner::Expect(const ScriptCommand& c) { observer_.Compare(Read(c), c.op, c.value); }
+
+// Frame by frame until the expectation holds; at the timeout it fails with the last value read.
+// An object that is not there yet counts as not holding.
+void ScriptRunner::WaitUntil(const ScriptCommand& c) {
+    const long limit = c.frames >= 0 ? c.frames : static_cast<long>(std::ceil(c.seconds / dt_ - 1e-9));
+    for (long waited = 0;; ++waited) {
+        std::optional<Failure> last;
+        try {
+            observer_.Compare(Read(c), c.op, c.value);
+            return;
+        } catch (const Failure& f) {
+            last = f;
+        }
+        if (waited >= limit || Quitting()) {
+            last->message = "still " + last->message + " after " + std::to_string(waited) + " frames";
+            throw *last;
+        }
+        Frames(1);
+    }
+}
+
+void ScriptRunner::Restart() {
+    if (!restart_) Fail("this front-end cannot restart the game");
     std::string why;
-    if (!Expectation::Holds(*actual, c.op, c.value, why)) throw Failure{why, *actual};
+    releases_.clear();
+    if (!restart_(why)) Fail(why);
+    quit_ = false;
+    observer_.EngineRestarted();
 }
 
 void ScriptRunner::ExpectScene(const ScriptCommand& c) {

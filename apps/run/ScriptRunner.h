@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Observer.h"
 #include "ScriptCommand.h"
 
 namespace engine {
@@ -32,6 +33,12 @@ public:
     // also takes its events and draws. Returning false ends the run, as closing a window does.
     using FrameStep = std::function<bool(double seconds)>;
     void SetFrameStep(FrameStep step) { step_ = std::move(step); }
+    // `restart`: tears the engine down and starts it again from scene 0, in the same storage, so
+    // the engine given to the constructor is the new one. False with why when it could not.
+    using Restarter = std::function<bool(std::string& why)>;
+    void SetRestart(Restarter restart) { restart_ = std::move(restart); }
+    // The run's host and data folder, for the observing commands.
+    Observer& observer() { return observer_; }
 
     void Run(const std::vector<ScriptCommand>& commands);
     // Runs `n` frames, fewer if the game quits.
@@ -48,7 +55,8 @@ private:
     engine::GameObject& Target(const std::string& object, const engine::TypeInfo* type) const;
     const engine::TypeInfo& Type(const std::string& name) const;
     engine::Component& ComponentOf(engine::GameObject& object, const engine::TypeInfo& type) const;
-    void Click(const ScriptCommand& c);
+    void Aim(const ScriptCommand& c);
+    void Tap(const ScriptCommand& c);
     void Pointer(const ScriptCommand& c, bool enter);
     void Call(const ScriptCommand& c);
     void Set(const ScriptCommand& c);
@@ -57,6 +65,10 @@ private:
     void ExpectScene(const ScriptCommand& c);
     void ExpectLog(const ScriptCommand& c);
     void ExpectCount(const ScriptCommand& c);
+    // The value an expectation names: a field of a component, of the object or of engine state.
+    nlohmann::ordered_json Read(const ScriptCommand& c) const;
+    void WaitUntil(const ScriptCommand& c);
+    void Restart();
 
     engine::Engine& engine_;
     EventWriter& out_;
@@ -66,6 +78,8 @@ private:
     std::vector<InputName> releases_;  // pressed for one frame: let go after the next frame
     size_t logMark_ = 0;
     FrameStep step_;
+    Restarter restart_;
+    Observer observer_;
     bool quit_ = false;
     int failures_ = 0;
 };

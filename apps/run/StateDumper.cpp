@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "LiveFields.h"
 #include "ObjectFinder.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -102,6 +103,7 @@ ordered_json StateDumper::Fields(Component& component) {
     ordered_json fields = ordered_json::object();
     if (auto* b = dynamic_cast<Behaviour*>(&component)) fields["enabled"] = static_cast<bool>(b->enabled);
     for (const FieldInfo* f : component.Type().AllFields()) fields[f->name] = Value(*f->type, f->Address(component));
+    LiveFields::Add(component, fields);
     return fields;
 }
 

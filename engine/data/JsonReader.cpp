@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/core/Utf8.h"
 #include "engine/data/JsonBuilder.h"
 
 namespace engine {
@@ -226,21 +227,11 @@ unsigned Reader::Hex4() {
     return code;
 }
 
-// One character of two to four bytes, checked as UTF-8 allows it: no overlong forms, no
-// surrogates, nothing past U+10FFFF.
+// One character of two to four bytes, checked as UTF-8 allows it.
 void Reader::Utf8Sequence() {
-    const auto lead = static_cast<unsigned char>(*at_);
-    int more = 0;
-    unsigned char low = 0x80, high = 0xBF;  // the range of the first continuation byte
-    if (lead >= 0xC2 && lead <= 0xDF) more = 1;
-    else if (lead >= 0xE0 && lead <= 0xEF) more = 2, low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
-    else if (lead >= 0xF0 && lead <= 0xF4) more = 3, low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
-    else Fail("a text that is not UTF-8");
-    for (int i = 1; i <= more; ++i) {
-        const auto c = static_cast<unsigned char>(at_ + i < end_ ? at_[i] : 0);
-        if (c < (i == 1 ? low : 0x80) || c > (i == 1 ? high : 0xBF)) Fail("a text that is not UTF-8");
-    }
-    at_ += 1 + more;
+    const int length = utf8::SequenceLength(at_, end_);
+    if (length < 2) Fail("a text that is not UTF-8");
+    at_ += length;
 }
 
 void Reader::Number() {

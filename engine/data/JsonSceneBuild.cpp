@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/data/ContentPath.h"
 #include "engine/data/PrefabExpander.h"
 #include "engine/data/SceneError.h"
 #include "engine/data/SceneValidator.h"
@@ -17,12 +18,21 @@ JsonSceneBuild::JsonSceneBuild(std::filesystem::path contentDir, int buildIndex,
       refused_(std::move(refused)) {}
 
 void JsonSceneBuild::Read() {
-    const std::string scene = "scene " + std::to_string(buildIndex_) + " \"" + entry_.name + "\"";
-    if (entry_.file.empty())
-        throw SceneError((contentDir_ / "build.json").generic_string() + ": " + scene + " is not built yet: the build list gives it no file");
-    const std::filesystem::path path = contentDir_ / entry_.file;
-    if (!std::filesystem::is_regular_file(path))
-        throw SceneError(path.generic_string() + ": " + scene + " is not built yet: there is no such file");
+    // Whatever is wrong with the entry itself is blamed on its line of the build list.
+    std::string where = (contentDir_ / "build.json").generic_string();
+    if (entry_.line > 0) where += ":" + std::to_string(entry_.line);
+    where += ": scene " + std::to_string(buildIndex_) + " \"" + entry_.name + "\"";
+    if (entry_.file.empty()) throw SceneError(where + " is not built yet: the build list gives it no file");
+    std::filesystem::path path;
+    std::string why;
+    if (!ContentPath::Inside(contentDir_, entry_.file, path, why)) throw SceneError(where + ", file: " + why);
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status))
+        throw SceneError(where + " is not built yet: there is no file " + path.generic_string());
+    if (!std::filesystem::is_regular_file(status))
+        throw SceneError(where + ", file: " + path.generic_string() + " is " +
+                         (std::filesystem::is_directory(status) ? "a folder" : "not a regular file") + ", not a scene file");
     plan_.files.push_back(SceneFile::Read(path));
     const SceneFile& file = *plan_.files.back();
     PrefabExpander(plan_, contentDir_ / "prefabs").Expand(file, plan_.AddScope("", file));

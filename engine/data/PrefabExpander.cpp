@@ -5,6 +5,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Blame.h"
+#include "engine/data/ContentPath.h"
 #include "engine/data/JsonShape.h"
 
 namespace engine {
@@ -52,6 +53,9 @@ void PrefabExpander::Instance(const json& entry, size_t position, const PlanScop
         for (const auto& p : chain_) path += p + " > ";
         blame.Fail("prefab", &prefab, "broken prefab: \"" + name + "\" contains itself (" + path + name + ")");
     }
+    if (chain_.size() >= maxDepth)
+        blame.Fail("prefab", &prefab, "broken prefab: \"" + name + "\" would nest prefabs more than " +
+                                          std::to_string(maxDepth) + " deep (inside \"" + chain_.front() + "\")");
 
     const SceneFile& file = Load(name, blame, prefab);
     const PlanScope& inner = plan_.AddScope(key + "/", file);
@@ -72,7 +76,9 @@ void PrefabExpander::Instance(const json& entry, size_t position, const PlanScop
 const SceneFile& PrefabExpander::Load(const std::string& name, const Blame& blame, const json& node) {
     auto it = loaded_.find(name);
     if (it != loaded_.end()) return *it->second;
-    const std::filesystem::path path = dir_ / (name + ".json");
+    std::filesystem::path path;
+    std::string why;
+    if (!ContentPath::Inside(dir_, name + ".json", path, why)) blame.Fail("prefab", &node, "broken prefab: " + why);
     if (!std::filesystem::is_regular_file(path))
         blame.Fail("prefab", &node, "broken prefab: no file " + path.generic_string());
     plan_.files.push_back(SceneFile::Read(path));

@@ -20,6 +20,10 @@ namespace engine {
 
 class PrefabExpander {
 public:
+    // The most prefabs one instance may hold inside each other. Expanding recurses once per
+    // level; real content nests three or four, and the cap keeps a hostile file off the stack.
+    static constexpr size_t maxDepth = 32;
+
     PrefabExpander(ScenePlan& plan, std::filesystem::path prefabDir) : plan_(plan), reader_(plan), dir_(std::move(prefabDir)) {}
 
     // Every entry of `file`'s "objects", under `scope`.

@@ -1,22 +1,18 @@
 #include "engine/data/SceneFile.h"
 
-#include <fstream>
 
 #include "engine/data/JsonLines.h"
 #include "engine/data/SceneError.h"
+#include "engine/store/FileBytes.h"
 
 namespace engine {
 
 std::unique_ptr<SceneFile> SceneFile::Read(const std::filesystem::path& path) {
     auto file = std::make_unique<SceneFile>();
     file->path_ = path.generic_string();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw SceneError(file->path_ + ": cannot read the file");
-    std::string text;
-    std::error_code unknown;
-    if (const auto size = std::filesystem::file_size(path, unknown); !unknown) text.reserve(size);
-    char chunk[1 << 16];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, static_cast<size_t>(in.gcount()));
+    std::string text, why;
+    // The reason starts with the path, as every message of a file does.
+    if (!ReadFileText(path, maxBytes, text, &why)) throw SceneError(why);
     try {
         file->document_.Parse(std::move(text));
     } catch (const JsonSyntaxError& e) {

@@ -10,6 +10,9 @@ namespace engine {
 
 class SceneFile {
 public:
+    // The largest scene file read in; the biggest level is a few hundred kB.
+    static constexpr size_t maxBytes = 64u << 20;
+
     // Reads and parses `path`. A missing file or text that is not JSON throws a SceneError naming
     // the file and the line.
     static std::unique_ptr<SceneFile> Read(const std::filesystem::path& path);

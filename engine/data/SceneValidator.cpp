@@ -1,6 +1,7 @@
 #include "engine/data/SceneValidator.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/TypeRegistry.h"
@@ -27,22 +28,35 @@ void SceneValidator::CheckParents() {
         if (object.parent < 0) blame.Fail("parent", object.parentRef, "missing parent: " + why);
         if (object.parent == static_cast<int>(i)) blame.Fail("parent", object.parentRef, "an object cannot be its own parent");
     }
-    // Walk up from each object in turn. An object whose parents are known to end at a root ends
-    // the walk, so each object is walked over once however deep the tree; meeting the walk's own
-    // path again is a loop, and the object it started from is the one to blame.
-    enum : uint8_t { Unknown, OnThisWalk, ReachesRoot };
-    std::vector<uint8_t> state(plan_.objects.size(), Unknown);
+    // Walk up from each object in turn. An object whose depth is known ends the walk, so each
+    // object is walked over once however deep the tree; meeting the walk's own path again is a
+    // loop, and the object it started from is the one to blame. Depths are then counted down the
+    // walked path, and the first object past the cap is blamed.
+    constexpr int unknown = -1, onThisWalk = -2;
+    std::vector<int> depth(plan_.objects.size(), unknown);
+    std::vector<int> path;
     auto parentOf = [&](int at) { return plan_.objects[static_cast<size_t>(at)].parent; };
+    auto blame = [&](size_t at) {
+        const ObjectPlan& object = plan_.objects[at];
+        return Blame(*object.parentScope->file, Blame::Object(object.IdIn(*object.parentScope), object.name));
+    };
     for (size_t i = 0; i < plan_.objects.size(); ++i) {
+        path.clear();
         int at = static_cast<int>(i);
-        for (; at >= 0 && state[static_cast<size_t>(at)] == Unknown; at = parentOf(at)) state[static_cast<size_t>(at)] = OnThisWalk;
-        if (at >= 0 && state[static_cast<size_t>(at)] == OnThisWalk) {
-            const ObjectPlan& object = plan_.objects[i];
-            Blame(*object.parentScope->file, Blame::Object(object.IdIn(*object.parentScope), object.name))
-                .Fail("parent", object.parentRef, "the parents form a loop");
+        for (; at >= 0 && depth[static_cast<size_t>(at)] == unknown; at = parentOf(at)) {
+            depth[static_cast<size_t>(at)] = onThisWalk;
+            path.push_back(at);
         }
-        for (at = static_cast<int>(i); at >= 0 && state[static_cast<size_t>(at)] == OnThisWalk; at = parentOf(at))
-            state[static_cast<size_t>(at)] = ReachesRoot;
+        if (at >= 0 && depth[static_cast<size_t>(at)] == onThisWalk)
+            blame(i).Fail("parent", plan_.objects[i].parentRef, "the parents form a loop");
+        int below = at < 0 ? -1 : depth[static_cast<size_t>(at)];
+        for (auto walked = path.rbegin(); walked != path.rend(); ++walked) {
+            depth[static_cast<size_t>(*walked)] = ++below;
+            if (below > maxDepth)
+                blame(static_cast<size_t>(*walked))
+                    .Fail("parent", plan_.objects[static_cast<size_t>(*walked)].parentRef,
+                          "the object has more than " + std::to_string(maxDepth) + " parents above it");
+        }
     }
 }
 

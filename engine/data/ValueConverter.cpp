@@ -1,6 +1,11 @@
 #include "engine/data/ValueConverter.h"
 
+<<<<<<< HEAD
 #include <algorithm>
+=======
+#include <cmath>
+#include <limits>
+>>>>>>> main
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -51,11 +56,24 @@ std::string ExpectedNot(std::string_view expected, const json& at) {
 
 [[noreturn]] void Expected(const json& at, std::string_view expected) { Fault(at, ExpectedNot(expected, at)); }
 
+// A number a float holds: one past its range would turn into infinity.
+bool FitsFloat(const json& value) {
+    return value.IsNumber() && std::fabs(value.Double()) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
+constexpr std::string_view kFloatRange = "a number within the range of a float (3.4e38 either way)";
+
+// A number, refused past a float's range with the same message wherever a float is read.
+void Float(const json& value, std::string_view expected, std::string where = {}) {
+    if (!value.IsNumber()) Fault(value, ExpectedNot(expected, value), std::move(where));
+    if (!FitsFloat(value)) Fault(value, ExpectedNot(kFloatRange, value), std::move(where));
+}
+
 // A list of exactly `min`..`max` numbers.
 void Numbers(const json& value, size_t min, size_t max, std::string_view expected, float* out) {
     if (!value.IsList() || value.size() < min || value.size() > max) Expected(value, expected);
     for (size_t i = 0; i < value.size(); ++i) {
-        if (!value[i].IsNumber()) Fault(value[i], ExpectedNot(expected, value[i]), Index(i));
+        Float(value[i], expected, Index(i));
         if (out) out[i] = value[i].Float();
     }
 }
@@ -68,7 +86,7 @@ T& As(void* out) {
 bool ArgumentFits(const json& value, ArgumentKind kind) {
     switch (kind) {
         case ArgumentKind::Int: return JsonShape::IsInt(value);
-        case ArgumentKind::Float: return value.IsNumber();
+        case ArgumentKind::Float: return FitsFloat(value);
         case ArgumentKind::Bool: return value.IsBool();
         case ArgumentKind::String: return value.IsText();
         case ArgumentKind::None: return false;
@@ -110,7 +128,7 @@ void ValueConverter::Convert(const json& value, const FieldType& type, void* out
             if (out) As<int>(out) = value.Int();
             return;
         case FieldKind::Float:
-            if (!value.IsNumber()) Expected(value, "a number");
+            Float(value, "a number");
             if (out) As<float>(out) = value.Float();
             return;
         case FieldKind::String:
@@ -148,7 +166,7 @@ void ValueConverter::Convert(const json& value, const FieldType& type, void* out
             if (const JsonMember* key = JsonShape::UnknownKey(value, {"name", "length"}))
                 Fault(key->value, "unknown key", Dot(key->key));
             if (!name->IsText() || name->Text().empty()) Fault(*name, "expected the clip's name", ".name");
-            if (!length->IsNumber() || length->Double() < 0) Fault(*length, "expected the clip's length in seconds", ".length");
+            if (!FitsFloat(*length) || length->Double() < 0) Fault(*length, "expected the clip's length in seconds", ".length");
             if (out) As<AudioClip>(out) = AudioClip{std::string(name->Text()), length->Float()};
             return;
         }

@@ -45,6 +45,7 @@ void InputState::BeginFrame(InputFeed& feed) {
     for (auto& [n, b] : touchButtons) Advance(b);
     pointerDelta = Vector2(0);
     anyKeyDown = false;
+    pointerEvents.clear();
 
     auto press = [](ButtonState& b, bool pressed) {
         if (pressed && !b.held) b.down = true;
@@ -68,11 +69,31 @@ void InputState::BeginFrame(InputFeed& feed) {
             case InputFeed::Kind::Mouse:
                 if (e.code >= 0 && e.code < 3) {
                     if (e.pressed && !mouse[e.code].held) anyKeyDown = true;
+                    if (e.code == 0 && e.reachesUi && mousePositionKnown && e.pressed != mouse[0].held)
+                        pointerEvents.push_back({e.pressed ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
+                                                 PointerEvent::kMouse, mousePosition});
                     press(mouse[e.code], e.pressed);
                 }
                 break;
             case InputFeed::Kind::Pointer: pointerDelta += Vector2(e.x, e.y); break;
-            case InputFeed::Kind::PointerAt: mousePosition = Vector2(e.x, e.y); break;
+            case InputFeed::Kind::PointerAt:
+                mousePosition = Vector2(e.x, e.y);
+                mousePositionKnown = true;
+                pointerEvents.push_back({PointerEvent::Kind::Move, PointerEvent::kMouse, mousePosition});
+                break;
+            case InputFeed::Kind::Finger: {
+                const bool wasDown = fingers.count(e.code) > 0;
+                const Vector2 at(e.x, e.y);
+                if (e.pressed) fingers[e.code] = at;
+                else fingers.erase(e.code);
+                if (!e.pressed && !wasDown) break;
+                using K = PointerEvent::Kind;
+                pointerEvents.push_back({!e.pressed ? K::Up : wasDown ? K::Move : K::Down, e.code, at});
+                break;
+            }
+            case InputFeed::Kind::Scroll:
+                pointerEvents.push_back({PointerEvent::Kind::Scroll, PointerEvent::kMouse, mousePosition, e.x});
+                break;
             case InputFeed::Kind::Touch: press(touchButtons[e.name], e.pressed); break;
             case InputFeed::Kind::TouchAxis: touchAxes[e.name] = e.x; break;
             case InputFeed::Kind::VirtualAxis: virtualAxes[e.name] = e.x; break;
@@ -106,8 +127,8 @@ Vector2 Input::mousePosition() { return State().mousePosition; }
 
 float Input::GetAxis(const std::string& axis) {
     const InputState& s = State();
-    if (axis == "Mouse X") return s.pointerDelta.x * 0.1f;
-    if (axis == "Mouse Y") return s.pointerDelta.y * 0.1f;
+    if (axis == "Mouse X") return s.Look().x * kAxisPerPixel;
+    if (axis == "Mouse Y") return s.Look().y * kAxisPerPixel;
     if (axis == "Horizontal")
         return std::clamp(Held(KeyCode::D) + Held(KeyCode::Right) - Held(KeyCode::A) - Held(KeyCode::Left), -1.0f, 1.0f);
     if (axis == "Vertical")
@@ -118,10 +139,16 @@ float Input::GetAxis(const std::string& axis) {
 bool TouchInput::GetButton(const std::string& b) { return Lookup(State().touchButtons, b).held; }
 bool TouchInput::GetButtonDown(const std::string& b) { return Lookup(State().touchButtons, b).down; }
 bool TouchInput::GetButtonUp(const std::string& b) { return Lookup(State().touchButtons, b).up; }
+float Input::lookSpeed() { return State().lookSpeed; }
+void Input::SetLookSpeed(float speed) { State().lookSpeed = speed; }
+
 float TouchInput::GetAxis(const std::string& axis) {
-    auto& a = State().touchAxes;
-    auto it = a.find(axis);
-    return it == a.end() ? 0.0f : it->second;
+    const InputState& s = State();
+    auto it = s.touchAxes.find(axis);
+    const float set = it == s.touchAxes.end() ? 0.0f : it->second;
+    if (axis == "Mouse X") return set + s.Look().x * kLookPerPixel;
+    if (axis == "Mouse Y") return set + s.Look().y * kLookPerPixel;
+    return set;
 }
 
 float VirtualInput::GetAxis(const std::string& axis) {

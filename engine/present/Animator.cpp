@@ -8,6 +8,7 @@
 #include "engine/present/Keyframes.h"
 #include "engine/present/StateBehaviour.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/Time.h"
 
 namespace engine {
 
@@ -79,7 +80,18 @@ const AnimatorParameter* Animator::Find(const std::string& name, AnimatorParamet
     return it != parameters_.end() && it->second.kind == kind ? &it->second : nullptr;
 }
 
-void Animator::SetTrigger(const std::string& name) { Set(name, AnimatorParameterKind::Trigger).boolValue = true; }
+void Animator::SetTrigger(const std::string& name) {
+    Set(name, AnimatorParameterKind::Trigger).boolValue = true;
+    std::erase_if(setTriggers_, [](const auto& t) { return t.second < Time::frameCount - 1; });
+    setTriggers_.emplace_back(name, Time::frameCount);
+}
+
+std::vector<std::string> Animator::TriggersSetSince(long frame) const {
+    std::vector<std::string> names;
+    for (const auto& [name, at] : setTriggers_)
+        if (at >= frame) names.push_back(name);
+    return names;
+}
 void Animator::SetBool(const std::string& name, bool value) { Set(name, AnimatorParameterKind::Bool).boolValue = value; }
 void Animator::SetInteger(const std::string& name, int value) { Set(name, AnimatorParameterKind::Int).intValue = value; }
 void Animator::SetFloat(const std::string& name, float value) { Set(name, AnimatorParameterKind::Float).floatValue = value; }

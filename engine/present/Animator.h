@@ -40,6 +40,9 @@ public:
     int GetInteger(const std::string& name) const;
     float GetFloat(const std::string& name) const;
     const std::map<std::string, AnimatorParameter>& parameters() const { return parameters_; }
+    // Triggers set in frame `frame` or later, in the order set, even those a transition has
+    // since consumed: what the game asked for, for tests and the runner.
+    std::vector<std::string> TriggersSetSince(long frame) const;
 
     // Back to the initial state: parameters and triggers cleared, the entry state entered afresh
     // at the next frame, properties driven by tracks restored to their values before animation.
@@ -82,6 +85,7 @@ private:
     const AnimatorParameter* Find(const std::string& name, AnimatorParameterKind kind) const;
 
     std::map<std::string, AnimatorParameter> parameters_;
+    std::vector<std::pair<std::string, long>> setTriggers_;  // name, frame; the last two frames only
     std::unique_ptr<AnimatorController> controller_;
     std::vector<std::string> readLines_;
     bool read_ = false;

@@ -21,7 +21,8 @@ float Canvas::ScaleFactor(const Vector2& screen) const {
 }
 
 REGISTER_COMPONENT(Canvas, Behaviour) {
-    type.Field("referenceResolution", &Canvas::referenceResolution).Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+    type.Field("referenceResolution", &Canvas::referenceResolution).Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .Field("sortOrder", &Canvas::sortOrder);
 }
 
 }  // namespace engine

@@ -15,6 +15,9 @@ public:
     // or between. With no reference size, layout units are plain pixels.
     Vector2 referenceResolution{0, 0};
     float matchWidthOrHeight = 0;
+    // Outermost canvases draw and catch the pointer in this order, lowest first (a tie keeps
+    // scene order); a canvas inside another goes with the outer one.
+    int sortOrder = 0;
 
     // Screen pixels per layout unit of this canvas on a screen of this size.
     float ScaleFactor(const Vector2& screen) const;

@@ -4,6 +4,6 @@
 
 namespace engine {
 
-REGISTER_COMPONENT(Graphic, Behaviour) { type.Field("color", &Graphic::color); }
+REGISTER_COMPONENT(Graphic, Behaviour) { type.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget); }
 
 }  // namespace engine

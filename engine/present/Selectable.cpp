@@ -2,18 +2,23 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/present/Canvas.h"
+#include "engine/present/CanvasGroup.h"
 #include "engine/present/EventSystem.h"
 
 namespace engine {
 
 bool Selectable::IsInteractable() const {
-    return interactable && isActiveAndEnabled() && Canvas::Shows(*gameObject);
+    return interactable && isActiveAndEnabled() && Canvas::Shows(*gameObject) && CanvasGroup::Interactable(*gameObject);
 }
 
 void Selectable::Click() {
     if (!IsInteractable()) return;
     EventSystem::SetSelectedGameObject(gameObject);
     OnClick();
+}
+
+void Selectable::Scroll(float amount) {
+    if (IsInteractable()) OnScroll(amount);
 }
 
 REGISTER_COMPONENT(Selectable, Behaviour) {

@@ -21,6 +21,11 @@ float Slider::normalizedValue() const {
     return maxValue == minValue ? 0.0f : math::Clamp01((value - minValue) / (maxValue - minValue));
 }
 
+void Slider::OnScroll(float amount) {
+    const float step = wholeNumbers ? 1.0f : (maxValue - minValue) / 10;
+    value = value + step * amount;
+}
+
 REGISTER_COMPONENT(Slider, Selectable) {
     type.Field("minValue", &Slider::minValue)
         .Field("maxValue", &Slider::maxValue)

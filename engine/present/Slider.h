@@ -23,6 +23,10 @@ public:
     void SetValue(float v);
     // Where the value sits between the ends, 0 to 1 (0 when the ends meet).
     float normalizedValue() const;
+
+protected:
+    // A tenth of the range per step of the wheel, or one whole number.
+    void OnScroll(float amount) override;
 };
 
 using SliderRef = Ref<Slider>;

@@ -22,7 +22,16 @@ std::vector<void (*)()>& StaticResets() {
     static std::vector<void (*)()> resets;
     return resets;
 }
+std::vector<void (*)(Engine&)>& InputSteps() {
+    static std::vector<void (*)(Engine&)> steps;
+    return steps;
+}
 }  // namespace
+
+bool Engine::AddInputStep(void (*step)(Engine&)) {
+    InputSteps().push_back(step);
+    return true;
+}
 
 bool Engine::AddStaticReset(void (*reset)()) {
     StaticResets().push_back(reset);
@@ -46,7 +55,7 @@ Engine::~Engine() {
     g_current = this;
     sequences.Clear();
     timers.Clear();
-    load_.reset();
+    loads_.clear();
     active_.reset();
     persistent_.reset();
     deadComponents_.clear();
@@ -71,6 +80,7 @@ void Engine::Tick(double realSeconds) {
 
     StepLoad();
     input.BeginFrame(feed);
+    for (auto step : InputSteps()) step(*this);
     HostActivity::DeliverPosted();
     ForEachSystem([&](EngineSystem& s) { s.FrameBegin(static_cast<float>(realSeconds)); });
     RunStarts();
@@ -403,17 +413,18 @@ void Engine::LoadScene(int buildIndex) { BeginLoad(buildIndex, false, nullptr); 
 
 std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(int buildIndex) {
     std::string error;
-    if (!BeginLoad(buildIndex, true, &error)) {
+    PendingLoad* load = BeginLoad(buildIndex, true, &error);
+    if (!load) {
         auto failed = std::make_shared<AsyncOperation>();
         failed->error = error;
         failed->isDone = true;
         return failed;
     }
-    auto op = load_->operation;
+    auto op = load->operation;
     if (minLoadFrames <= 0) {
         // As fast as it can: the scene is built now and replaces this one at the next frame.
-        while (load_ && !BuildStep(*load_)) {}
-        if (load_) {
+        while (!op->isDone && !BuildStep(*load)) {}
+        if (op->error.empty()) {
             op->progress = 1.0f;
             op->isDone = true;
         }
@@ -421,7 +432,8 @@ std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(int buildIndex) {
     return op;
 }
 
-bool Engine::BeginLoad(int buildIndex, bool async, std::string* error) {
+// A bad request is refused on its own; loads already under way go on untouched.
+Engine::PendingLoad* Engine::BeginLoad(int buildIndex, bool async, std::string* error) {
     std::string why;
     if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList.scenes.size()))
         why = "Scene with build index " + std::to_string(buildIndex) + " is not in the build list";
@@ -430,9 +442,8 @@ bool Engine::BeginLoad(int buildIndex, bool async, std::string* error) {
     if (!why.empty()) {
         Debug::LogError(why);
         if (error) *error = why;
-        return false;
+        return nullptr;
     }
-    if (load_) AbandonLoad("");
     auto load = std::make_unique<PendingLoad>();
     load->buildIndex = buildIndex;
     load->async = async;
@@ -443,66 +454,77 @@ bool Engine::BeginLoad(int buildIndex, bool async, std::string* error) {
     load->staging->name = buildList.scenes[buildIndex].name;
     load->staging->path = buildList.scenes[buildIndex].file;
     load->build = source_->Open(buildIndex, buildList.scenes[buildIndex]);
-    load_ = std::move(load);
-    return true;
+    loads_.push_back(std::move(load));
+    return loads_.back().get();
 }
 
+// True when the build has ended, finished or refused (a refused load is abandoned here).
 bool Engine::BuildStep(PendingLoad& load) {
     if (load.built >= 1.0f) return true;
-    building_ = true;
+    building_ = &load;
     float done = load.build ? load.build->Step() : 1.0f;
-    building_ = false;
+    building_ = nullptr;
     if (load.build && !load.build->error.empty()) {
-        AbandonLoad(load.build->error);
+        AbandonLoad(load, load.build->error, true);
         return true;
     }
     load.built = std::clamp(done, 0.0f, 1.0f);
     return load.built >= 1.0f;
 }
 
-void Engine::StepLoad() {
-    if (!load_) return;
-    if (!load_->async) {
-        while (load_ && !BuildStep(*load_)) {}
-        if (load_) ActivateLoaded();
-        return;
+// One frame of one load; true when it is ready to replace the open scene. A refused load
+// has been abandoned when this returns false with its operation done.
+bool Engine::StepOne(PendingLoad& load) {
+    auto op = load.operation;  // outlives a refused load
+    if (!load.async) {
+        while (!BuildStep(load)) {}
+        return op->error.empty();
     }
-    PendingLoad& load = *load_;
-    if (load.operation->isDone) {  // built in the call that asked for it
-        ActivateLoaded();
-        return;
-    }
-    BuildStep(load);
-    if (!load_) return;  // refused: the engine stays where it was
+    if (op->isDone) return op->error.empty();  // built in the call that asked for it
+    if (BuildStep(load) && !op->error.empty()) return false;
     load.frames++;
-    if (load.built >= 1.0f && load.frames >= minLoadFrames) {
-        ActivateLoaded();
-        return;
-    }
+    if (load.built >= 1.0f && load.frames >= minLoadFrames) return true;
     // A scene that has loaded and waits out the frame minimum reads 0.9 on the last frame
     // before it is switched in, as a loading bar expects of a finished load.
     float framesPart = minLoadFrames > 1 ? std::min(1.0f, static_cast<float>(load.frames) / (minLoadFrames - 1)) : 1.0f;
     load.operation->progress = 0.9f * std::min(load.built, framesPart);
+    return false;
+}
+
+void Engine::StepLoad() {
+    // By index and by pointer: a refused load leaves the list while it is walked.
+    std::vector<PendingLoad*> due;
+    for (auto& load : loads_) due.push_back(load.get());
+    for (PendingLoad* load : due) {
+        if (StepOne(*load)) {
+            ActivateLoaded(*load);
+            return;
+        }
+    }
 }
 
 bool Engine::LoadFirstScene(int buildIndex, std::string* error) {
     std::string why;
-    if (!BeginLoad(buildIndex, false, &why)) {
+    PendingLoad* load = BeginLoad(buildIndex, false, &why);
+    if (!load) {
         if (error) *error = why;
         return false;
     }
-    while (load_ && !BuildStep(*load_)) {}
-    if (!load_) {
-        if (error) *error = lastLoadError_;
+    auto op = load->operation;
+    while (!BuildStep(*load)) {}
+    if (!op->error.empty()) {
+        if (error) *error = op->error;
         return false;
     }
-    ActivateLoaded();
+    ActivateLoaded(*load);
     return true;
 }
 
-void Engine::AbandonLoad(const std::string& error) {
-    auto load = std::move(load_);
-    if (!error.empty()) {
+void Engine::AbandonLoad(PendingLoad& abandoned, const std::string& error, bool refused) {
+    auto at = std::find_if(loads_.begin(), loads_.end(), [&](const auto& l) { return l.get() == &abandoned; });
+    std::unique_ptr<PendingLoad> load = std::move(*at);
+    loads_.erase(at);
+    if (refused) {
         Debug::LogError(error);
         lastLoadError_ = error;
     }
@@ -522,8 +544,15 @@ void Engine::AbandonLoad(const std::string& error) {
     deadObjects_.clear();
 }
 
-void Engine::ActivateLoaded() {
-    auto load = std::move(load_);
+void Engine::ActivateLoaded(PendingLoad& ready) {
+    auto at = std::find_if(loads_.begin(), loads_.end(), [&](const auto& l) { return l.get() == &ready; });
+    std::unique_ptr<PendingLoad> load = std::move(*at);
+    loads_.erase(at);
+    // The scene change ends the sequences that asked for the others: they did not load.
+    while (!loads_.empty())
+        AbandonLoad(*loads_.front(), "Scene " + std::to_string(loads_.front()->buildIndex) + " did not load: scene " +
+                                         std::to_string(load->buildIndex) + " replaced the open scene first",
+                    false);
     ForEachSystem([](EngineSystem& s) { s.SceneUnloading(); });
     for (auto& o : active_->objects_)
         if (o && !o->IsDestroyed()) DestroyNow(*o);

@@ -31,6 +31,9 @@ public:
     // Static state kept outside the engine (screen, cursor, listener...) registers its reset here;
     // every new engine runs them all, so a run or a test starts clean.
     static bool AddStaticReset(void (*reset)());
+    // Runs right after the frame's input is taken in (the UI's pointer path registers here, so
+    // the runtime needs no knowledge of the UI).
+    static bool AddInputStep(void (*step)(Engine&));
 
     void Tick(double realSeconds);
 
@@ -48,7 +51,7 @@ public:
     void RemoveSceneLoadedListener(int id);
     // Loads a scene at once, outside the frame, as the first scene of a run. False if refused.
     bool LoadFirstScene(int buildIndex, std::string* error = nullptr);
-    bool loadPending() const { return load_ != nullptr; }
+    bool loadPending() const { return !loads_.empty(); }
 
     // --- objects ---
     GameObject* CreateObject(const std::string& name);
@@ -112,23 +115,27 @@ private:
     void RunFixedSteps();
     void FinishFrame();
     void StepLoad();
-    bool BeginLoad(int buildIndex, bool async, std::string* error);
+    bool StepOne(PendingLoad& load);
+    PendingLoad* BeginLoad(int buildIndex, bool async, std::string* error);
     bool BuildStep(PendingLoad& load);
-    void ActivateLoaded();
-    void AbandonLoad(const std::string& error);
+    void ActivateLoaded(PendingLoad& load);
+    // A refused load logs why; one that lost to another load goes quietly.
+    void AbandonLoad(PendingLoad& load, const std::string& error, bool refused);
     void Awaken(GameObject& object);
     void RefreshActive(GameObject& object, bool parentActive);
     void RefreshRunnable(Component& c);
     void DisableComponent(Component& c);
     void TearDown(GameObject& object);
     void MoveToScene(GameObject& object, Scene& scene);
-    Scene& CreationScene() { return building_ && load_ ? *load_->staging : *active_; }
+    Scene& CreationScene() { return building_ ? *building_->staging : *active_; }
 
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<SceneSource> source_;
-    std::unique_ptr<PendingLoad> load_;
-    bool building_ = false;
+    // Every load asked for and not yet done, in the order asked. Each builds in its own time;
+    // the first one ready changes the scene and the others are abandoned.
+    std::vector<std::unique_ptr<PendingLoad>> loads_;
+    PendingLoad* building_ = nullptr;
     std::string lastLoadError_;
     std::vector<std::pair<int, std::function<void(Scene&)>>> sceneLoaded_;
     int nextListenerId_ = 1;

@@ -30,6 +30,7 @@ private:
 struct BuildEntry {
     std::string name;
     std::string file;
+    int line = 0;  // where the build list gives the scene, for messages; 0 when unknown
 };
 
 struct BuildList {
@@ -60,11 +61,12 @@ public:
 
 // What LoadSceneAsync returns: progress runs from 0 to 0.9 while the scene loads (0.9 once it
 // has loaded and waits for its switch-in) and is 1 when done; the new scene is activated at the
-// start of the frame after it has loaded.
+// start of the frame after it has loaded. A later request never cancels it; when another load
+// changes the scene first, this one is done with an error.
 struct AsyncOperation {
     float progress = 0.0f;
     bool isDone = false;
-    std::string error;  // set when the scene was refused
+    std::string error;  // set when the scene did not load: refused, or another load came first
 };
 
 }  // namespace engine

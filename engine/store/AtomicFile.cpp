@@ -1,11 +1,15 @@
 #include "engine/store/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace engine {
 
@@ -39,17 +43,45 @@ void SyncFolder(const std::filesystem::path& target) {
     ::close(fd);
 }
 
-}  // namespace
-
-std::filesystem::path AtomicFile::TemporaryPath(const std::filesystem::path& target) {
-    std::filesystem::path temporary = target;
-    temporary += ".tmp";
-    return temporary;
+// A name of its own for every write, created exclusively: two writers into one folder (two
+// processes, or two saves at once) never write into each other's temporary file.
+int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
+    static std::atomic<unsigned> writes{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = target;
+        temporary += "." + std::to_string(::getpid()) + "-" + std::to_string(writes++) + ".tmp";
+        int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
+// A writer killed between creating its temporary and the rename leaves the temporary behind; the
+// next write clears those whose process is gone (a live one may still be writing).
+void ClearLeftovers(const std::filesystem::path& target) {
+    const std::string prefix = target.filename().string() + ".";
+    std::filesystem::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 ||
+            name.compare(name.size() - 4, 4, ".tmp") != 0)
+            continue;
+        char* after = nullptr;
+        const long pid = std::strtol(name.c_str() + prefix.size(), &after, 10);
+        if (pid <= 0 || *after != '-' || pid == ::getpid()) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        ::unlink(it->path().c_str());
+    }
+}
+
+}  // namespace
+
 bool AtomicFile::Write(const std::filesystem::path& target, std::span<const uint8_t> bytes, std::string* error) {
-    const std::filesystem::path temporary = TemporaryPath(target);
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::filesystem::path temporary;
+    int fd = CreateTemporary(target, temporary);
     if (fd < 0) return Fail(error, "cannot create", temporary, errno);
 
     const char* failed = nullptr;
@@ -70,6 +102,7 @@ bool AtomicFile::Write(const std::filesystem::path& target, std::span<const uint
         return Fail(error, "cannot replace", target, code);
     }
     SyncFolder(target);
+    ClearLeftovers(target);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/core/Utf8.h"
 #include "engine/store/NrbfFormat.h"
 
 namespace engine {
@@ -55,27 +56,33 @@ public:
         if (v != wanted) return Fail(std::string(what) + " is " + std::to_string(v) + ", expected " + std::to_string(wanted));
         return true;
     }
-    // A length-prefixed string: at most two 7-bit groups, since no string may exceed the cap.
+    // A length-prefixed string, its length in 7-bit groups as the reference reads them: up to five
+    // bytes, more than needed allowed, bits past the 32nd dropped; the text must be UTF-8.
     bool String(std::string& out, const char* what) {
         const size_t start = at_;
-        uint8_t b0 = 0, b1 = 0;
-        if (!Byte(b0, what)) return false;
-        size_t length = b0 & 0x7Fu;
-        if (b0 & 0x80u) {
-            if (!Byte(b1, what)) return false;
-            if (b1 & 0x80u) {
+        uint32_t length = 0;
+        for (int group = 0;; ++group) {
+            if (group == 5) {
                 itemAt_ = start;
-                return Fail(std::string("length prefix of ") + what + " is longer than two bytes");
+                return Fail(std::string("length prefix of ") + what + " is longer than five bytes");
             }
-            length |= static_cast<size_t>(b1) << 7;
+            uint8_t b = 0;
+            if (!Byte(b, what)) return false;
+            length |= static_cast<uint32_t>(b & 0x7Fu) << (7 * group);
+            if (!(b & 0x80u)) break;
         }
         itemAt_ = start;
-        if (length > NrbfReader::maxStringBytes)
-            return Fail(std::string(what) + " is " + std::to_string(length) + " bytes long, more than " +
-                        std::to_string(NrbfReader::maxStringBytes));
+        if (length > static_cast<uint32_t>(INT32_MAX)) return Fail(std::string("length of ") + what + " is negative");
         if (length > Left()) return Fail(std::string(what) + " runs past the end of the file");
         out.assign(reinterpret_cast<const char*>(bytes_.data() + at_), length);
+        if (!utf8::Valid(out)) return Fail(std::string(what) + " is not UTF-8");
         at_ += length;
+        return true;
+    }
+    // An id the reference takes: from `least` to one below the largest int.
+    bool Id(int32_t& out, int32_t least, const char* what) {
+        if (!Int32(out, what)) return false;
+        if (out < least || out == INT32_MAX) return Fail(std::string(what) + " " + std::to_string(out) + " is out of range");
         return true;
     }
 
@@ -85,16 +92,16 @@ private:
     size_t itemAt_ = 0;  // where the item being read began, for the error
 };
 
-bool ReadHeader(Cursor& in) {
+bool ReadHeader(Cursor& in, int32_t& rootId) {
     using namespace nrbf;
     return in.Expect(SerializedStreamHeader, "record type of the header") &&
-           in.ExpectInt32(rootId, "root id") && in.ExpectInt32(headerId, "header id") &&
+           in.Id(rootId, 0, "root id") && in.ExpectInt32(headerId, "header id") &&
            in.ExpectInt32(majorVersion, "major version") && in.ExpectInt32(minorVersion, "minor version");
 }
 
 bool ReadLibrary(Cursor& in, int32_t& id) {
     std::string ignored;
-    return in.Expect(nrbf::BinaryLibrary, "record type of the library") && in.Int32(id, "library id") &&
+    return in.Expect(nrbf::BinaryLibrary, "record type of the library") && in.Id(id, 1, "library id") &&
            in.String(ignored, "library name");
 }
 
@@ -151,14 +158,18 @@ bool ReadValue(Cursor& in, NrbfMember& m) {
 }  // namespace
 
 bool NrbfReader::Read(std::span<const uint8_t> bytes, NrbfClass& record, std::string* error) {
+    if (bytes.size() > maxStreamBytes) {
+        if (error) *error = "the stream is " + std::to_string(bytes.size()) + " bytes long, more than " + std::to_string(maxStreamBytes);
+        return false;
+    }
     Cursor in(bytes);
     NrbfClass filled = record;  // the caller's record changes only once the whole stream is read
     std::vector<size_t> slots;
-    int32_t libraryId = 0;
+    int32_t rootId = 0, libraryId = 0;
     std::string className;
-    bool ok = ReadHeader(in) && ReadLibrary(in, libraryId) &&
+    bool ok = ReadHeader(in, rootId) && ReadLibrary(in, libraryId) &&
               in.Expect(nrbf::ClassWithMembersAndTypes, "record type of the class") &&
-              in.ExpectInt32(nrbf::rootId, "object id") && in.String(className, "class name") &&
+              in.ExpectInt32(rootId, "object id (the header's root id)") && in.String(className, "class name") &&
               (className == record.name || in.Fail("class is '" + className + "', expected '" + record.name + "'")) &&
               ReadMembers(in, record, slots) && in.ExpectInt32(libraryId, "library id of the class");
     for (size_t i = 0; ok && i < slots.size(); ++i) ok = ReadValue(in, filled.members[slots[i]]);

@@ -1,24 +1,24 @@
 #include "engine/store/SettingsStore.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/data/JsonDocument.h"
 #include "engine/data/JsonShape.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/AtomicFile.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/FileBytes.h"
 
 namespace engine {
 
 namespace {
 
-constexpr const char* kGameFolder = "island-horror";
+// A settings file is a few keys; anything far larger is not ours and is not read in.
+constexpr size_t kMaxBytes = 1 << 20;
 
 struct Store {
     bool loaded = false;
@@ -31,13 +31,6 @@ Store& State() {
 }
 
 [[maybe_unused]] const bool reset = Engine::AddStaticReset(&SettingsStore::Reset);
-
-std::filesystem::path DataHome() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) return xdg;
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home && *home ? home : ".") / ".local" / "share";
-}
 
 // A file that is not an object of whole numbers counts as damaged as a whole.
 bool Parse(std::string text, std::map<std::string, int>& out) {
@@ -59,11 +52,16 @@ Store& Loaded() {
     Store& s = State();
     if (s.loaded) return s;
     s.loaded = true;
-    std::ifstream in(SettingsStore::FilePath(), std::ios::binary);
-    if (!in) return s;  // no file yet: no settings
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!Parse(text.str(), s.values)) {
+    const std::string path = SettingsStore::FilePath();
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return s;  // no file yet: no settings
+    std::vector<uint8_t> bytes;
+    std::string why;
+    if (!ReadFileBytes(path, kMaxBytes, bytes, &why)) {
+        Debug::LogWarning("settings file not read: " + why + "; it reads as empty and is replaced by the next write");
+        return s;
+    }
+    if (!Parse(std::string(bytes.begin(), bytes.end()), s.values)) {
         s.values.clear();
         Debug::LogWarning("settings file " + SettingsStore::FilePath() + " is damaged; it reads as empty and is replaced by the next write");
     }
@@ -72,7 +70,7 @@ Store& Loaded() {
 
 }  // namespace
 
-std::string SettingsStore::FilePath() { return (DataHome() / kGameFolder / "settings.json").string(); }
+std::string SettingsStore::FilePath() { return (DataFolder::Path() / "settings.json").string(); }
 
 void SettingsStore::Reset() { State() = Store{}; }
 

@@ -1,10 +1,9 @@
 #pragma once
-// The key-value settings store: whole numbers under text keys, kept in
-// $XDG_DATA_HOME/island-horror/settings.json (~/.local/share when XDG_DATA_HOME is unset or not
-// absolute). The file is read at the first use after an engine starts; every SetInt writes it
-// at once, atomically (a temporary file beside it, flushed, then renamed over it), so a crash
-// or a full disk never leaves a broken file where a good one was. A damaged file reads as
-// empty, with one log line, and is replaced by the next write.
+// The key-value settings store: whole numbers under text keys, kept in settings.json in the
+// player's data folder (see DataFolder). The file is read at the first use after an engine
+// starts; every SetInt writes it at once, atomically (see AtomicFile), so a crash or a full disk
+// never leaves a broken file where a good one was. A damaged file, or anything at its path that
+// is not a regular file, reads as empty, with one log line, and is replaced by the next write.
 #include <string>
 
 namespace engine {

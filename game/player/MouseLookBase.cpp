@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/present/Cursor.h"
+#include "engine/present/EventSystem.h"
 #include "engine/runtime/Time.h"
 
 namespace game {
@@ -47,7 +48,9 @@ void MouseLookBase::UpdateCursorLock() {
 
 void MouseLookBase::InternalLockUpdate() {
     if (Input::GetKeyUp(KeyCode::Escape)) m_cursorIsLocked = false;
-    else if (Input::GetMouseButtonUp(0)) m_cursorIsLocked = true;
+    // A click on a page or a choice is not a click back into the world: locking then would
+    // take the mouse from the page it just used.
+    else if (Input::GetMouseButtonUp(0) && !EventSystem::IsPointerOverGameObject()) m_cursorIsLocked = true;
     ApplyCursorLock(m_cursorIsLocked);
 }
 

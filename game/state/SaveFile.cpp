@@ -3,12 +3,15 @@
 #include <system_error>
 
 #include "engine/store/AtomicFile.h"
+#include "engine/store/DataFolder.h"
 #include "engine/store/FileBytes.h"
 
 namespace game {
 
+std::filesystem::path SaveFile::Folder(const std::string& directory) { return engine::DataFolder::Path() / directory; }
+
 std::filesystem::path SaveFile::Path(const std::string& directory, const std::string& name) {
-    return std::filesystem::path(directory + "/" + name + ".bin");
+    return Folder(directory) / (name + ".bin");
 }
 
 bool SaveFile::Exists(const std::string& directory, const std::string& name) {
@@ -19,10 +22,11 @@ bool SaveFile::Exists(const std::string& directory, const std::string& name) {
 bool SaveFile::Write(const std::string& directory, const std::string& name, const SaveGameData& data,
                      std::string* error) {
     std::error_code ec;
-    if (!std::filesystem::is_directory(directory, ec)) {
-        std::filesystem::create_directory(directory, ec);
-        if (ec || !std::filesystem::is_directory(directory, ec)) {
-            if (error) *error = "cannot create directory " + directory + (ec ? ": " + ec.message() : "");
+    const std::filesystem::path folder = Folder(directory);
+    if (!std::filesystem::is_directory(folder, ec)) {
+        std::filesystem::create_directories(folder, ec);
+        if (ec || !std::filesystem::is_directory(folder, ec)) {
+            if (error) *error = "cannot create directory " + folder.string() + (ec ? ": " + ec.message() : "");
             return false;
         }
     }

@@ -79,7 +79,7 @@ TEST_P(ContentScreenshot, ShowsWhatTheSceneHolds) {
     }
 
     int texts = 0, chinese = 0;
-    for (const play::UiElement& e : frontend->ui().elements()) {
+    for (const engine::UiElement& e : frontend->ui().elements()) {
         const std::string& name = e.object->name;
         const ScreenRect& r = e.rect;
         if (e.text && !e.text->text.empty() && e.text->color.a > 0.5f) {

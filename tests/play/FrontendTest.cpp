@@ -1,12 +1,18 @@
 // The window side of the front-end: the display requests of the game, the cursor, the touch
-// buttons under the mouse and closing the window.
+// buttons under the mouse, fingers on the UI and closing the window.
 #include <gtest/gtest.h>
 
 #include "FrontendFixture.h"
 #include "engine/input/Input.h"
+#include "engine/present/Button.h"
+#include "engine/present/Canvas.h"
+#include "engine/present/Image.h"
+#include "engine/present/UIRect.h"
 #include "engine/present/Cursor.h"
 #include "engine/present/QualitySettings.h"
 #include "engine/present/Screen.h"
+#include "engine/runtime/Time.h"
+#include "game/player/FirstPersonController.h"
 
 namespace play_test {
 namespace {
@@ -69,8 +75,8 @@ TEST_F(FrontendTest, LockedCursorLooksButDoesNotPoint) {
 }
 
 // A mouse press on an on-screen button is a touch: the touch layer sees it, the game's mouse
-// button does not.
-TEST_F(FrontendTest, TouchButtonsWorkWithTheMouse) {
+// button does not. The buttons are there only while a player walks and the game runs.
+TEST_F(FrontendTest, TouchButtonsWorkWithTheMouseWhileThePlayerWalks) {
     frontend.reset();
     play::FrontendConfig config;
     config.window.width = kWidth;
@@ -79,6 +85,20 @@ TEST_F(FrontendTest, TouchButtonsWorkWithTheMouse) {
     frontend = play::Frontend::Open(engine, config, error);
     ASSERT_TRUE(frontend) << error;
     Frames();
+    EXPECT_FALSE(frontend->touch().shown()) << "no player: a menu or a cutscene";
+    auto* walker = GameObject::Create("Player")->AddComponent<game::FirstPersonController>();
+    Frames();
+    EXPECT_TRUE(frontend->touch().shown());
+    walker->enabled = false;  // a dialogue or an overlay stops the player
+    Frames();
+    EXPECT_FALSE(frontend->touch().shown());
+    walker->enabled = true;
+    Time::timeScale = 0;  // paused
+    Frames();
+    EXPECT_FALSE(frontend->touch().shown());
+    Time::timeScale = 1;
+    Frames();
+    ASSERT_TRUE(frontend->touch().shown());
     const auto& space = frontend->touch().buttons()[1];
     ASSERT_STREQ(space.name, "Space");
     int x = static_cast<int>(space.rect.x + space.rect.width / 2), y = static_cast<int>(space.rect.y + space.rect.height / 2);
@@ -94,6 +114,41 @@ TEST_F(FrontendTest, TouchButtonsWorkWithTheMouse) {
     Frames();
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
     EXPECT_FALSE(TouchInput::GetButton("Space"));
+}
+
+// A finger on the window goes the engine's pointer way: a tap on a button clicks it, and the
+// mouse events the system makes up for the same touch are not taken a second time.
+TEST_F(FrontendTest, AFingerTapsTheUi) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* o = GameObject::Create("Button");
+    o->transform->SetParent(canvas->transform, false);
+    auto* r = o->AddComponent<UIRect>();
+    r->anchorMin = r->anchorMax = r->pivot = {0, 0};
+    r->position = {40, 40};
+    r->size = {100, 60};
+    o->AddComponent<Image>();
+    int clicks = 0;
+    o->AddComponent<Button>()->onClick.AddListener([&](const Argument&) { ++clicks; });
+    Frames();
+    for (Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = 7;
+        e.tfinger.x = 90.0f / kWidth;
+        e.tfinger.y = 1 - 70.0f / kHeight;
+        Push(e);
+        SDL_Event synthetic{};
+        synthetic.type = type == SDL_FINGERDOWN ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        synthetic.button.which = SDL_TOUCH_MOUSEID;
+        synthetic.button.button = SDL_BUTTON_LEFT;
+        synthetic.button.x = 90;
+        synthetic.button.y = kHeight - 70;
+        Push(synthetic);
+        Frames();
+        EXPECT_FALSE(Input::GetMouseButton(0) || Input::GetMouseButtonUp(0)) << "a touch, not the mouse";
+    }
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(FrontendTest, ClosingTheWindowEndsTheLoop) {

@@ -119,13 +119,60 @@ TEST_F(InputMapperTest, MouseMotionDrivesBothLookAxes) {
     Frame({Motion(10, -4), Motion(5, 0)}, {120, 80});
     EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 1.5f);
     EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), 0.4f);
-    EXPECT_FLOAT_EQ(TouchInput::GetAxis("Mouse X"), 1.5f);
-    EXPECT_FLOAT_EQ(TouchInput::GetAxis("Mouse Y"), 0.4f);
+    EXPECT_FLOAT_EQ(TouchInput::GetAxis("Mouse X"), 30);  // a touch pad's 2 a pixel
+    EXPECT_FLOAT_EQ(TouchInput::GetAxis("Mouse Y"), 8);
     EXPECT_EQ(Input::mousePosition(), Vector2(120, 80));
     Frame({});
     EXPECT_EQ(Input::GetAxis("Mouse X"), 0);
     EXPECT_EQ(TouchInput::GetAxis("Mouse X"), 0);
     EXPECT_EQ(TouchInput::GetAxis("Mouse Y"), 0);
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y, float dx = 0, float dy = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x, e.tfinger.y = y, e.tfinger.dx = dx, e.tfinger.dy = dy;
+    return e;
+}
+
+// A finger dragged from the right half looks; the same swipe across the screen turns as far on a
+// phone-sized window as on a large one, and as far as the mouse moved over the same share of a
+// 720-line screen. The left half, a touch button and the mouse events a system makes of a touch
+// do not look.
+TEST_F(InputMapperTest, RightHalfTouchDragLooksAtTheSameAngleOnEveryScreen) {
+    struct Case {
+        int width, height;
+        float x, y;  // where the finger lands, as fractions of the screen
+        float lookX, lookY;  // the touch look axes for a drag of a tenth of the width and height
+    } cases[] = {
+        {1280, 720, 0.7f, 0.5f, 256, -144},  // 128 x 72 reference pixels, 2 a pixel
+        {640, 360, 0.7f, 0.5f, 256, -144},
+        {1920, 1080, 0.6f, 0.2f, 256, -144},
+        {640, 360, 0.3f, 0.5f, 0, 0},  // the left half walks, it does not look
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        mapper.SetScreen(c.width, c.height);
+        Frame({Finger(SDL_FINGERDOWN, 1, c.x, c.y)});
+        Frame({Finger(SDL_FINGERMOTION, 1, c.x + 0.1f, c.y + 0.1f, 0.1f, 0.1f)});
+        EXPECT_NEAR(TouchInput::GetAxis("Mouse X"), c.lookX, 1e-2f);
+        EXPECT_NEAR(TouchInput::GetAxis("Mouse Y"), c.lookY, 1e-2f);
+        Frame({Finger(SDL_FINGERUP, 1, c.x + 0.1f, c.y + 0.1f)});
+        Frame({Finger(SDL_FINGERMOTION, 1, c.x, c.y, 0.1f, 0)});  // after the lift nothing looks
+        EXPECT_EQ(TouchInput::GetAxis("Mouse X"), 0);
+    }
+
+    touch.Layout(640, 360);
+    mapper.SetScreen(640, 360);
+    const auto& e = touch.buttons()[0].rect;
+    Frame({Finger(SDL_FINGERDOWN, 2, (e.x + 5) / 640, 1 - (e.y + 5) / 360)});
+    Frame({Finger(SDL_FINGERMOTION, 2, 0.5f, 0.5f, -0.1f, 0)});
+    EXPECT_EQ(TouchInput::GetAxis("Mouse X"), 0);
+    SDL_Event synthetic = Motion(40, 0);
+    synthetic.motion.which = SDL_TOUCH_MOUSEID;
+    Frame({synthetic});
+    EXPECT_EQ(Input::GetAxis("Mouse X"), 0);
 }
 
 TEST_F(InputMapperTest, MouseButtonsZeroAndOne) {

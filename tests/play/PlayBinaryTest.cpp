@@ -125,7 +125,7 @@ TEST(PlayBinary, BadCommandLinesAreRefused) {
         const char* arguments;
         const char* says;
     } cases[] = {
-        {"--demo --start nowhere --after-frames 1", "--start nowhere: no such scene"},
+        {"--demo --start nowhere --after-frames 1", "--start nowhere: the build list has no scene \"nowhere\""},
         {"--demo --screenshot x.png", "--screenshot needs --after-frames"},
         {"--demo --windowed big", "--windowed wants WIDTHxHEIGHT"},
         {"--demo --after-frames 0", "--after-frames wants"},

@@ -17,7 +17,7 @@ const Shape kShapes[] = {
     {"sphere", {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
     {"capsule", {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
     {"cylinder", {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
-    {"plane", {-5, 0, -5}, {5, 0, 5}},
+    {"plane", {-0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}},
 };
 
 // Sizes match what scenes are laid out with (and lie within the bounding radius), normals are

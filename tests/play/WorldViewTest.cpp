@@ -118,6 +118,7 @@ TEST_F(WorldViewTest, LeavesOutWhatIsOutOfViewAndCoarsensWhatIsSmall) {
     Shape("far left", {-50, 0, 10}, Color::White(), "sphere");
     Shape("beyond the far plane", {0, 0, 2000}, Color::White(), "sphere");
     Renderer* wide = Shape("edge of a wide plane", {-12, 0, 10}, Color::White(), "plane");
+    wide->transform->localScale = {10, 1, 10};  // reaches 5 m towards the view
     Renderer* nearBall = Shape("near", {0, 0, 3}, Color::White(), "sphere");
     Renderer* farBall = Shape("far", {0, 0, 200}, Color::White(), "sphere");
     Renderer* farBox = Shape("far box", {1, 0, 200}, Color::White(), "cube");

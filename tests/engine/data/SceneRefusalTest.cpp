@@ -15,8 +15,8 @@ struct Refusal {
 };
 
 const Refusal kRefusals[] = {
-    {"not_built", "build.json: scene 4 \"not_built\" is not built yet: the build list gives it no file"},
-    {"absent", "scenes/absent.json: scene 5 \"absent\" is not built yet: there is no such file"},
+    {"not_built", "build.json:19: scene 4 \"not_built\" is not built yet: the build list gives it no file"},
+    {"absent", "build.json:24: scene 5 \"absent\" is not built yet: there is no file @/scenes/absent.json"},
     {"broken_syntax", "scenes/broken/syntax.json:4: not valid JSON: expected ',' or ']' after an element, found '{'"},
     {"broken_repeated_field", "scenes/broken/repeated_field.json:9: not valid JSON: the name \"count\" is given twice in one object"},
     {"broken_unknown_type", "scenes/broken/unknown_type.json:7: object 2 \"Ball\", components[1].type: unknown component type \"Bouncer\""},
@@ -42,6 +42,8 @@ const Refusal kRefusals[] = {
     {"broken_override_field", "scenes/broken/override_field.json:4: object 8/2 \"Lid\", ProbeTarget.count: expected a whole number, not number 1.5"},
     {"broken_prefab_loop", "prefabs/broken/loop_b.json:4: object 2, prefab: broken prefab: \"broken/loop_a\" contains itself (broken/loop_a > broken/loop_b > broken/loop_a)"},
     {"broken_two_roots", "scenes/broken/two_roots.json:3: object 1 \"Pair\", prefab: broken prefab: \"broken/two_roots\" has 2 root objects; a prefab has exactly one"},
+    {"broken_float_range", "scenes/broken/float_range.json:4: object 1 \"Lamp\", ValueProbe.ratio: expected a number within the range of a float (3.4e38 either way), not number 1e+39"},
+    {"broken_vector_range", "scenes/broken/vector_range.json:5: object 1 \"Lamp\", ValueProbe.point[1]: expected a number within the range of a float (3.4e38 either way), not number -3.5e+38"},
     {"broken_prefab_field", "prefabs/broken/bad_field.json:5: object 2 \"Book\", ValueProbe.point: expected [x, y, z], not a list"},
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Engine.h"
 #include "support/CodeScenes.h"
@@ -122,3 +124,68 @@ TEST_F(Scenes, RefusedOrMissingScenesLeaveTheOpenSceneInPlace) {
 }
 
 }  // namespace
+
+// Loads asked for while another is under way: none cancels another, each finishes in its own time,
+// the first one ready changes the scene and every other reports that it did not load.
+TEST(OverlappingLoads, TheFirstLoadDoneChangesTheSceneAndTheOthersReportTheyDidNotLoad) {
+    struct Request {
+        int atFrame;
+        bool async;
+        std::string scene;  // a build index or a scene name
+        bool loads;         // an asynchronous request's operation ends without an error
+    };
+    struct Case {
+        const char* name;
+        std::vector<Request> requests;
+        std::string open;  // the scene open at the end
+        int changedAt;     // the frame at which the open scene changed
+    };
+    const Case cases[] = {
+        {"the same exit entered twice, 15 frames apart",
+         {{0, true, "1", true}, {15, true, "1", false}}, "second", 30},
+        {"another scene asked for later", {{0, true, "2", true}, {1, true, "1", false}}, "third", 30},
+        {"a plain load is done at the next frame", {{0, true, "1", false}, {10, false, "2", false}}, "third", 11},
+        {"a plain load asked for first stays first", {{0, false, "2", false}, {0, true, "1", false}}, "third", 1},
+        {"a refused scene asked for later", {{0, true, "1", true}, {5, true, "3", false}}, "second", 30},
+        {"a refused scene asked for first", {{0, true, "3", false}, {5, true, "1", true}}, "second", 35},
+        {"an index outside the build list", {{0, true, "1", true}, {5, true, "9", false}, {6, true, "-1", false}},
+         "second", 30},
+        {"a name outside the build list", {{0, true, "1", true}, {5, true, "nowhere", false}}, "second", 30},
+    };
+    for (const Case& c : cases) {
+        Engine engine;
+        engine.minLoadFrames = 30;
+        auto& scenes = InstallScenes(engine, {{"first", [] { MakeMarked("one"); }},
+                                              {"second", [] { MakeMarked("two"); }},
+                                              {"third", [] { MakeMarked("three"); }},
+                                              {"broken", [] {}}});
+        scenes.builders.erase(3);  // refused, like a broken file
+        ASSERT_TRUE(engine.LoadFirstScene(0));
+        std::vector<std::shared_ptr<AsyncOperation>> operations(c.requests.size());
+        int changedAt = -1;
+        for (int frame = 0; frame <= 60; ++frame) {
+            for (size_t i = 0; i < c.requests.size(); ++i) {
+                const Request& r = c.requests[i];
+                if (r.atFrame != frame) continue;
+                const bool byIndex = !r.scene.empty() && (std::isdigit(r.scene[0]) || r.scene[0] == '-');
+                if (r.async)
+                    operations[i] = byIndex ? SceneManager::LoadSceneAsync(std::stoi(r.scene)) : SceneManager::LoadSceneAsync(r.scene);
+                else if (byIndex)
+                    SceneManager::LoadScene(std::stoi(r.scene));
+                else
+                    SceneManager::LoadScene(r.scene);
+            }
+            engine.Tick(1.0 / 60);
+            if (changedAt < 0 && SceneManager::GetActiveScene().name != "first") changedAt = frame + 1;
+        }
+        EXPECT_EQ(SceneManager::GetActiveScene().name, c.open) << c.name;
+        EXPECT_EQ(changedAt, c.changedAt) << c.name;
+        EXPECT_FALSE(engine.loadPending()) << c.name;
+        for (size_t i = 0; i < c.requests.size(); ++i) {
+            if (!operations[i]) continue;
+            EXPECT_TRUE(operations[i]->isDone) << c.name << ", request " << i;
+            EXPECT_EQ(operations[i]->error.empty(), c.requests[i].loads)
+                << c.name << ", request " << i << ": " << operations[i]->error;
+        }
+    }
+}

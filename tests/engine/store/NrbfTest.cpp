@@ -60,14 +60,17 @@ TEST(Nrbf, ReaderHoldsToItsCaps) {
         for (size_t i = 0; i < members; ++i) r.members.push_back({"m" + std::to_string(i), int32_t(i)});
         return std::make_pair(r, NrbfWriter("lib").Write(r));
     };
+    // The class name that makes the whole stream exactly as long as the cap allows.
+    const size_t overhead = stream(std::string(60000, 'c'), 2).second.size() - 60000;
+    const std::string longest(NrbfReader::maxStreamBytes - overhead, 'c');
     struct Case {
         const char* what;
         std::string className;
         size_t members;
         bool accepted;
     } cases[] = {
-        {"class name at the cap", std::string(NrbfReader::maxStringBytes, 'c'), 2, true},
-        {"class name one past the cap", std::string(NrbfReader::maxStringBytes + 1, 'c'), 2, false},
+        {"stream at the cap", longest, 2, true},
+        {"stream one byte past the cap", longest + "c", 2, false},
         {"members at the cap", "Many", static_cast<size_t>(NrbfReader::maxMembers), true},
         {"members one past the cap", "Many", static_cast<size_t>(NrbfReader::maxMembers) + 1, false},
     };

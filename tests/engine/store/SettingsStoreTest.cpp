@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/SettingsStore.h"
+#include "support/TwoWriters.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -138,6 +140,42 @@ TEST_F(Settings, AWriteThatFailsHalfWayLeavesTheOldFileIntact) {
     Restart();
     EXPECT_EQ(SettingsStore::GetInt("Total_Cash_With_A_Long_Name"), 500);
     EXPECT_EQ(SettingsStore::GetInt("Level"), 1);
+}
+
+// Two copies of the game changing their settings at once: every write lands, and a reader only
+// ever finds a whole settings file.
+TEST_F(Settings, TwoProcessesWritingAtOnceNeverLeaveABrokenFile) {
+    SettingsStore::SetInt("Level", 1);
+    const TwoWritersResult result = WriteFromTwoProcesses(
+        File(), 300,
+        [](int writer, int round) {
+            SettingsStore::SetInt("Writer" + std::to_string(writer), round);
+            return SettingsStore::Save();
+        },
+        [](const std::vector<uint8_t>& bytes) {
+            const auto read = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+            return read.is_object() && read.contains("Level");
+        });
+    EXPECT_EQ(result.failedWrites, 0);
+    EXPECT_GT(result.reads, 0);
+    EXPECT_EQ(result.partialReads, 0) << "first: " << result.firstPartial;
+    std::vector<fs::path> left;
+    for (auto& entry : fs::directory_iterator(File().parent_path())) left.push_back(entry.path());
+    EXPECT_EQ(left, std::vector<fs::path>{File()});
+}
+
+// Anything at the settings path that is not a file reads as no settings, at once, and says why.
+TEST_F(Settings, SomethingOtherThanAFileAtThePathReadsAsEmpty) {
+    fs::create_directories(File().parent_path());
+    ASSERT_EQ(::mkfifo(File().c_str(), 0644), 0);
+    Restart();
+    Debug::ClearHistory();
+    EXPECT_EQ(SettingsStore::GetInt("Level", -1), -1);
+    ASSERT_EQ(Debug::History().size(), 1u);
+    EXPECT_NE(Debug::History()[0].text.find("is a named pipe"), std::string::npos) << Debug::History()[0].text;
+    SettingsStore::SetInt("Level", 2);
+    Restart();
+    EXPECT_EQ(SettingsStore::GetInt("Level", -1), 2);
 }
 
 }  // namespace

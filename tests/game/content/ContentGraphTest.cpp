@@ -50,17 +50,6 @@ const FixedLoad kFixedLoads[] = {
     {"homeSrc", {}, {"1"}},  // the host's level counter + 1; the counter starts at 0
 };
 
-// Delivered by another branch of the work: while absent they count as there (the lighthouse,
-// its hatch down to the cave, and the conch's way to the fish ending); once they are in the
-// content the test asks to drop them here.
-struct AwaitedExit {
-    const char* from;
-    const char* to;
-};
-const AwaitedExit kAwaitedExits[] = {{"lighthouse", "cave"}, {"arrival", "fish_ending"}};
-const std::set<std::string> kAwaitedScenes = {"lighthouse"};
-const std::set<std::string> kAwaitedComponents = {"Lighter", "Seal", "GoToCutscene11"};
-
 // The host bridge makes its own kept object on first use; no scene places it.
 const std::set<std::string> kMadeByCode = {"ADSS"};
 
@@ -69,7 +58,6 @@ struct Graph {
     std::vector<std::set<int>> exits;
     std::map<std::string, std::set<std::string>> placedIn;  // component type -> scenes
     std::vector<std::string> faults;
-    std::vector<std::string> notes;
 
     int IndexOf(const std::string& name) const { return list.IndexOf(name); }
 
@@ -151,16 +139,6 @@ Graph ReadGame() {
             g.faults.push_back(e.what());
         }
     }
-    for (const AwaitedExit& awaited : kAwaitedExits) {
-        std::set<int>& exits = g.exits[static_cast<size_t>(g.IndexOf(awaited.from))];
-        const int to = g.IndexOf(awaited.to);
-        if (exits.count(to))
-            g.notes.push_back(std::string(awaited.from) + " leads to " + awaited.to + " now: drop it from kAwaitedExits");
-        exits.insert(to);
-    }
-    for (const std::string& scene : kAwaitedScenes)
-        if (IsBuilt(g.list.scenes[static_cast<size_t>(g.IndexOf(scene))]))
-            g.notes.push_back("scene " + scene + " is built now: drop it from kAwaitedScenes");
     return g;
 }
 
@@ -190,7 +168,6 @@ std::string Listed(const std::vector<std::string>& lines) {
 TEST(ContentGraph, EveryBuiltSceneReadsAndEveryExitNamesASceneOfTheBuildList) {
     Graph g = ReadGame();
     EXPECT_TRUE(g.faults.empty()) << "faults in the content:" << Listed(g.faults);
-    EXPECT_TRUE(g.notes.empty()) << Listed(g.notes);
 }
 
 TEST(ContentGraph, EverySceneIsReachedFromTheFirstThroughItsExits) {
@@ -207,7 +184,7 @@ TEST(ContentGraph, EverySceneIsReachedFromTheFirstThroughItsExits) {
     std::vector<std::string> missing;
     for (size_t i = 0; i < reached.size(); ++i) {
         const BuildEntry& entry = g.list.scenes[i];
-        const bool built = IsBuilt(entry) || kAwaitedScenes.count(entry.name);
+        const bool built = IsBuilt(entry);
         if (!reached[i]) missing.push_back(std::to_string(i) + " " + entry.name + ": no wired exit leads here");
         else if (!built) missing.push_back(std::to_string(i) + " " + entry.name + ": reached, but not built");
     }
@@ -276,18 +253,12 @@ TEST(ContentGraph, EveryRegisteredGameComponentIsPlacedInSomeScene) {
     Graph g = ReadGame();
     const std::set<std::string> components = GameComponents();
     ASSERT_GT(components.size(), 100u) << "the scan of game/ found too few registrations";
-    std::vector<std::string> missing, delivered;
+    std::vector<std::string> missing;
     for (const std::string& name : components) {
         const bool placed = g.placedIn.count(name) > 0;
-        if (kMadeByCode.count(name)) continue;
-        if (kAwaitedComponents.count(name)) {
-            if (placed) delivered.push_back(name + " is placed now: drop it from kAwaitedComponents");
-        } else if (!placed) {
-            missing.push_back(name);
-        }
+        if (!placed && !kMadeByCode.count(name)) missing.push_back(name);
     }
     EXPECT_TRUE(missing.empty()) << "registered game components no scene of the build list places:" << Listed(missing);
-    EXPECT_TRUE(delivered.empty()) << Listed(delivered);
 }
 
 }  // namespace content_test

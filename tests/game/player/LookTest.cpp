@@ -115,3 +115,26 @@ TEST_F(Looking, TheCursorIsFreedByEscapeAndLockedAgainByAClick) {
 }
 
 }  // namespace player_test
+
+namespace player_test {
+
+// Pointer motion (the mouse, or a touch drag that a front-end turns into it) turns the walking
+// look 0.2 degrees a pixel at the default look speed, and the look speed scales it.
+TEST_F(Looking, APixelOfPointerMotionTurnsAFifthOfADegreeTimesTheLookSpeed) {
+    const struct {
+        float lookSpeed, dx, dy;
+        float yaw, pitch;  // turned by the one frame of motion
+    } cases[] = {{1, 100, 0, 20, 0}, {1, 0, 50, 0, 10}, {0.5f, -100, 0, -10, 0}, {3, 10, -10, 6, -6}};
+    for (const auto& c : cases) {
+        Input::SetLookSpeed(c.lookSpeed);
+        const float yaw = Yaw(), pitch = Pitch();
+        engine.feed.PointerMove(c.dx, c.dy);
+        Frames(1);
+        EXPECT_NEAR(std::remainder(Yaw() - yaw, 360.0f), c.yaw, 1e-3f) << c.lookSpeed << " " << c.dx;
+        EXPECT_NEAR(Pitch() - pitch, c.pitch, 1e-3f) << c.lookSpeed << " " << c.dy;
+        Frames(1);  // motion lasts its frame
+        EXPECT_NEAR(std::remainder(Yaw() - yaw, 360.0f), c.yaw, 1e-3f);
+    }
+}
+
+}  // namespace player_test

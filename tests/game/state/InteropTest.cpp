@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 
+#include "EdgeSaves.h"
 #include "HandWrittenSave.h"
 #include "TempWorkingDirectory.h"
 #include "engine/store/NrbfWriter.h"
@@ -133,7 +134,6 @@ TEST_F(ReferenceSerializer, WhereItIsLenientWeRefuse) {
     } cases[] = {
         {"bool byte 2", [](HandWrittenSave& f) { f.Find("gotFish").value = {2}; }},
         {"bytes after the message end", [](HandWrittenSave& f) { f.trailing = {0, 1, 2}; }},
-        {"five-byte length prefix", [](HandWrittenSave& f) { f.libraryNamePrefix = {0x89, 0x80, 0x80, 0x80, 0x00}; }},
         {"missing member", [](HandWrittenSave& f) { f.members.erase(f.members.begin() + 3); }},
         {"unknown member", [](HandWrittenSave& f) { f.members.push_back(HandWrittenSave::I("extra", 1)); }},
         {"duplicated member", [](HandWrittenSave& f) { f.members.push_back(f.Find("quality")); }},
@@ -147,5 +147,18 @@ TEST_F(ReferenceSerializer, WhereItIsLenientWeRefuse) {
         EXPECT_EQ(status, 0) << "the reference reader takes this file: " << printed;
         SaveGameData read;
         EXPECT_FALSE(SaveGameData::FromBytes(file.Bytes(), read));
+    }
+}
+
+// The edge files of the format test, put to the reference: it must answer as the table says,
+// which is how our reader answers.
+TEST_F(ReferenceSerializer, OnTheEdgeFilesItAnswersAsOurReaderDoes) {
+    const std::string expected = Text(HandWrittenSave::KnownState().Data());
+    for (const EdgeSave& edge : EdgeSaves()) {
+        SCOPED_TRACE(edge.what);
+        WriteFile("edge.bin", edge.bytes);
+        auto [status, printed] = Mono("read edge.bin");
+        EXPECT_EQ(status == 0, edge.accepted) << printed;
+        if (edge.accepted) EXPECT_EQ(printed, expected);
     }
 }

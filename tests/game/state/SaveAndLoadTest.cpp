@@ -4,10 +4,13 @@
 #include <cstring>
 #include <limits>
 #include <fstream>
+#include <optional>
 
 #include "FieldSnapshot.h"
 #include "HandWrittenSave.h"
 #include "SaveGameFixture.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/SettingsStore.h"
 #include "game/state/SaveFile.h"
 
 using namespace engine;
@@ -138,5 +141,32 @@ TEST(SaveAndLoad, ExistenceTestLooksOnlyForAFile) {
     std::filesystem::remove("Saves/saveGame.bin");
     std::ofstream("Saves/saveGame.bin") << "not a save at all";
     EXPECT_TRUE(SaveFile::Exists("Saves", "saveGame"));
-    EXPECT_EQ(SaveFile::Path("Saves", "saveGame"), std::filesystem::path("Saves/saveGame.bin"));
+    EXPECT_EQ(SaveFile::Path("Saves", "saveGame"), directory.path() / "Saves" / "saveGame.bin");
+}
+
+// The save goes where the settings go, under the player's data folder, not into whatever folder
+// the game was started from; the folder and file names stay Saves/saveGame.bin.
+TEST(SaveAndLoad, SavesLiveInTheDataFolderBesideTheSettings) {
+    TempWorkingDirectory root;
+    engine::DataFolder::Clear();
+    const char* old = std::getenv("XDG_DATA_HOME");
+    const std::optional<std::string> kept = old ? std::optional<std::string>(old) : std::nullopt;
+    setenv("XDG_DATA_HOME", (root.path() / "data").c_str(), 1);
+    std::filesystem::create_directory("started-here");
+    std::filesystem::current_path("started-here");
+
+    const std::filesystem::path expected = root.path() / "data" / "island-horror" / "Saves" / "saveGame.bin";
+    EXPECT_EQ(SaveFile::Path("Saves", "saveGame"), expected);
+    EXPECT_EQ(expected.parent_path().parent_path(), std::filesystem::path(SettingsStore::FilePath()).parent_path());
+    SaveGameData data;
+    data.fishLevel = 4;
+    EXPECT_TRUE(SaveFile::Write("Saves", "saveGame", data));
+    EXPECT_TRUE(std::filesystem::is_regular_file(expected));
+    EXPECT_FALSE(std::filesystem::exists("Saves"));
+    SaveGameData read;
+    EXPECT_TRUE(SaveFile::Read("Saves", "saveGame", read));
+    EXPECT_EQ(read.fishLevel, 4);
+
+    if (kept) setenv("XDG_DATA_HOME", kept->c_str(), 1);
+    else unsetenv("XDG_DATA_HOME");
 }

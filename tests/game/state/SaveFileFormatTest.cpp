@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 
+#include "EdgeSaves.h"
 #include "HandWrittenSave.h"
 #include "game/state/SaveGameData.h"
 
@@ -94,5 +95,19 @@ TEST(SaveFileFormat, MembersAreMatchedByNameWhateverTheOrderOrLibrary) {
         std::string error;
         ASSERT_TRUE(SaveGameData::FromBytes(file.Bytes(), read, &error)) << error;
         EXPECT_TRUE(read.SameBits(expected));
+    }
+}
+
+// Where the reference reader takes an edge file, ours takes it too, with the same state; where
+// it refuses one, so do we.
+TEST(SaveFileFormat, EdgeFilesAreReadAsTheReferenceReadsThem) {
+    const SaveGameData expected = HandWrittenSave::KnownState().Data();
+    for (const EdgeSave& edge : EdgeSaves()) {
+        SCOPED_TRACE(edge.what);
+        SaveGameData read;
+        std::string error;
+        EXPECT_EQ(SaveGameData::FromBytes(edge.bytes, read, &error), edge.accepted) << error;
+        if (edge.accepted) EXPECT_TRUE(read.SameBits(expected));
+        else EXPECT_FALSE(error.empty());
     }
 }

@@ -4,15 +4,19 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 
+#include "EdgeSaves.h"
 #include "FieldSnapshot.h"
 #include "HandWrittenSave.h"
 #include "SaveGameFixture.h"
-#include "engine/store/AtomicFile.h"
+#include "engine/core/Log.h"
+#include "support/TwoWriters.h"
 #include "game/state/SaveFile.h"
 
 using namespace engine;
@@ -26,9 +30,18 @@ void WriteSave(const std::vector<uint8_t>& bytes) {
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::vector<uint8_t> ReadSave() {
-    std::ifstream in("Saves/saveGame.bin", std::ios::binary);
+std::vector<uint8_t> ReadFile(const char* path) {
+    std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<uint8_t> ReadSave() { return ReadFile("Saves/saveGame.bin"); }
+
+std::vector<std::string> Entries(const char* folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // Replaces the length prefix of the string `text` in the file.
@@ -80,11 +93,17 @@ std::vector<Refusal> Refusals() {
         {"message end missing", bent([](HandWrittenSave& f) { f.endRecord = 12; })},
         {"a byte after the end", bent([](HandWrittenSave& f) { f.trailing = {0}; })},
         {"a second record after the end", bent([](HandWrittenSave& f) { f.trailing = {11}; })},
-        {"library name over the cap", bent([](HandWrittenSave& f) { f.libraryName = std::string(1025, 'x'); })},
-        {"five-byte length prefix", bent([](HandWrittenSave& f) { f.libraryNamePrefix = {0x89, 0x80, 0x80, 0x80, 0x00}; })},
-        {"three-byte length prefix", bent([](HandWrittenSave& f) { f.libraryNamePrefix = {0x89, 0x80, 0x00}; })},
+        {"file past the size cap", bent([](HandWrittenSave& f) { f.libraryName = std::string(SaveFile::maxBytes, 'x'); })},
         {"length prefix larger than the file", WithPrefix(good, "stageElevenRare", {0xE8, 0x07})},
     };
+}
+
+// Every file of the table above, and the edge files the reference refuses too.
+std::vector<Refusal> AllRefusals() {
+    std::vector<Refusal> all = Refusals();
+    for (EdgeSave& edge : EdgeSaves())
+        if (!edge.accepted) all.push_back({edge.what, std::move(edge.bytes)});
+    return all;
 }
 
 }  // namespace
@@ -97,7 +116,7 @@ TEST(SaveFileRefusal, BadFilesLeaveTheGameStateAsItWas) {
     f.gm->stageThree = true;
     const FieldSnapshot before = Snapshot(*f.gm);
 
-    std::vector<Refusal> cases = Refusals();
+    std::vector<Refusal> cases = AllRefusals();
     const std::vector<uint8_t> good = HandWrittenSave::KnownState().Bytes();
     for (size_t n = 1; n < good.size(); ++n)  // cut at every record boundary and inside every value
         cases.push_back({"truncated", std::vector<uint8_t>(good.begin(), good.begin() + static_cast<long>(n))});
@@ -183,7 +202,7 @@ TEST(SaveFileRefusal, FailedSaveLeavesTheOldFileIntact) {
     struct Case {
         const char* what;
         int failure;
-    } cases[] = {{"disk full halfway through", 1}, {"temporary name taken by a folder", 2},
+    } cases[] = {{"disk full halfway through", 1}, {"save file's name taken by a folder", 2},
                  {"save folder is a file", 3}, {"folder that takes no new file", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -210,8 +229,12 @@ TEST(SaveFileRefusal, FailedSaveLeavesTheOldFileIntact) {
                 break;
             }
             case 2:
-                std::filesystem::create_directory(AtomicFile::TemporaryPath("Saves/saveGame.bin"));
+                f.saver->saveName = "folder";
+                std::filesystem::create_directories("Saves/folder.bin/inside");
+                std::filesystem::copy_file("Saves/saveGame.bin", "Saves/folder.bin/inside/saveGame.bin");
                 f.saver->SaveToFile();
+                EXPECT_EQ(ReadFile("Saves/folder.bin/inside/saveGame.bin"), old);
+                std::filesystem::remove_all("Saves/folder.bin");
                 break;
             case 3:
                 f.saver->directoryName = "Saves/saveGame.bin";
@@ -220,8 +243,52 @@ TEST(SaveFileRefusal, FailedSaveLeavesTheOldFileIntact) {
         }
         EXPECT_EQ(ReadSave(), old);
         EXPECT_FALSE(f.savedNotice->activeSelf());
-        if (c.failure != 2) {
-            EXPECT_FALSE(std::filesystem::exists(AtomicFile::TemporaryPath("Saves/saveGame.bin")));
-        }
+        EXPECT_EQ(Entries("Saves"), std::vector<std::string>{"saveGame.bin"});  // no temporary left behind
+    }
+}
+
+// Two copies of the game saving into one folder at once: every save lands, and a reader only
+// ever finds one of the two saves whole.
+TEST(SaveFileRefusal, TwoProcessesSavingAtOnceNeverLeaveABrokenSave) {
+    TempWorkingDirectory directory;
+    SaveGameData saves[2];
+    saves[0].fishLevel = 3;
+    saves[1].fishLevel = 9;
+    saves[1].musicVol = 0.25f;
+    const TwoWritersResult result = WriteFromTwoProcesses(
+        SaveFile::Path("Saves", "saveGame"), 300,
+        [&](int writer, int) { return SaveFile::Write("Saves", "saveGame", saves[writer]); },
+        [&](const std::vector<uint8_t>& bytes) {
+            SaveGameData read;
+            return SaveGameData::FromBytes(bytes, read) && (read.SameBits(saves[0]) || read.SameBits(saves[1]));
+        });
+    EXPECT_EQ(result.failedWrites, 0);
+    EXPECT_GT(result.reads, 0);
+    EXPECT_EQ(result.partialReads, 0) << "first: " << result.firstPartial;
+    EXPECT_EQ(Entries("Saves"), std::vector<std::string>{"saveGame.bin"});
+}
+
+// A named pipe, a folder or a device at the save path is refused at once: loading neither waits
+// for a writer nor reads for ever, and the state stays as it was.
+TEST(SaveFileRefusal, SomethingOtherThanAFileAtTheSavePathIsRefusedAtOnce) {
+    struct Case {
+        const char* what;
+        const char* says;
+    } cases[] = {{"named pipe", "is a named pipe"}, {"folder", "is a folder"}, {"device", "is a character device"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveGameFixture f;
+        std::filesystem::create_directories("Saves");
+        if (std::string(c.what) == "named pipe") ASSERT_EQ(::mkfifo("Saves/saveGame.bin", 0644), 0);
+        else if (std::string(c.what) == "folder") std::filesystem::create_directory("Saves/saveGame.bin");
+        else std::filesystem::create_symlink("/dev/zero", "Saves/saveGame.bin");
+        f.game.Frames(1);
+        const FieldSnapshot before = Snapshot(*f.gm);
+        Debug::ClearHistory();
+        f.loader->LoadFromFile();  // a reader that waited on the pipe would never come back
+        EXPECT_EQ(Snapshot(*f.gm), before);
+        EXPECT_FALSE(f.loadedNotice->activeSelf());
+        ASSERT_FALSE(Debug::History().empty());
+        EXPECT_NE(Debug::History().back().text.find(c.says), std::string::npos) << Debug::History().back().text;
     }
 }

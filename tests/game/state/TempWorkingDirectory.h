@@ -1,11 +1,14 @@
 #pragma once
-// Runs a test inside a fresh temporary working directory, so the relative save path never
-// touches the repository; the directory goes when the test ends.
+// Runs a test inside a fresh temporary folder that is both the working directory and the data
+// folder, so saves (Saves/saveGame.bin under the data folder) and settings never touch the
+// repository or the user's own data; the folder goes when the test ends.
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include "engine/store/DataFolder.h"
 
 class TempWorkingDirectory {
 public:
@@ -14,8 +17,10 @@ public:
         if (!mkdtemp(pattern.data())) std::abort();
         path_ = pattern;
         std::filesystem::current_path(path_);
+        engine::DataFolder::Override(path_);
     }
     ~TempWorkingDirectory() {
+        engine::DataFolder::Clear();
         std::filesystem::current_path(previous_);
         std::error_code ec;
         std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ec);

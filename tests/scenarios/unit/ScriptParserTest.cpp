@@ -75,3 +75,53 @@ TEST(ScriptParser, RefusesALineThatIsNotACommandNamingItsLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScriptParser, ReadsTheObservingCommands) {
+    const auto commands = ScriptParser::Parse(
+        "wait-until Door Animator.state == Open 2s\n"
+        "wait-until Sign Text.text == \"two words\" 12f\n"
+        "wait-until Sign Text.text == 5s\n"
+        "wait-until Sign Text.text == \"5s\"\n"
+        "expect-audio Speaker play chime\n"
+        "expect-absent \"Old Crate:Renderer\"\n"
+        "capture start Player GameObject.position\n"
+        "expect-store Total_Cash >= 500\n"
+        "expect-file Saves/saveGame.bin bytes 412\n"
+        "set Sign Words.list [\"two words\", \"three more words\"]\n",
+        "s.script");
+    ASSERT_EQ(commands.size(), 10u);
+    EXPECT_EQ(commands[0].value, "Open");
+    EXPECT_DOUBLE_EQ(commands[0].seconds, 2);
+    EXPECT_EQ(commands[1].value, "two words");
+    EXPECT_EQ(commands[1].frames, 12);
+    EXPECT_EQ(commands[2].value, "5s");  // the value itself: a wait needs one more word
+    EXPECT_DOUBLE_EQ(commands[2].seconds, 10);
+    EXPECT_EQ(commands[3].value, "5s");
+    EXPECT_EQ(commands[4].op, "play");
+    EXPECT_EQ(commands[4].value, "chime");
+    EXPECT_EQ(commands[5].object, "Old Crate");
+    EXPECT_EQ(commands[5].component, "Renderer");
+    EXPECT_EQ(commands[6].name, "start");
+    EXPECT_EQ(commands[6].member, "position");
+    EXPECT_EQ(commands[7].name, "Total_Cash");
+    EXPECT_EQ(commands[7].op, ">=");
+    EXPECT_EQ(commands[7].value, "500");
+    EXPECT_EQ(commands[8].op, "bytes");
+    EXPECT_EQ(commands[8].numbers, std::vector<double>{412});
+    EXPECT_EQ(commands[9].value, "[\"two words\", \"three more words\"]");
+}
+
+TEST(ScriptParser, RefusesObservingCommandsWrittenWrong) {
+    const char* const lines[] = {
+        "wait-until Door Animator.state Open",      "expect-audio Speaker hum",
+        "expect-absent Crate:",                     "capture Player GameObject.position",
+        "expect-store Total_Cash 500",              "expect-file save.bin bytes",
+        "expect-file save.bin there",               "mark now",
+    };
+    for (const char* line : lines)
+        EXPECT_THROW(ScriptParser::Parse(std::string(line) + "\n", "s.script"), ScriptError) << line;
+}
+
+}  // namespace

@@ -1,15 +1,16 @@
 #pragma once
-// A canvas on a 400 x 300 screen and helpers to lay out elements on it, for the UI tests.
+// A canvas on a 400 x 300 screen (the engine's screen too, so the pointer path sees the same) and helpers to lay out elements on it, for the UI tests.
 #include <string>
 #include <vector>
 
 #include "engine/present/Canvas.h"
 #include "engine/present/Image.h"
+#include "engine/present/Screen.h"
 #include "engine/present/Text.h"
 #include "engine/present/UIRect.h"
 #include "engine/runtime/Engine.h"
 
-namespace play_test {
+namespace ui_test {
 
 class UiFixture {
 public:
@@ -19,6 +20,7 @@ public:
     engine::GameObject* canvas = engine::GameObject::Create("Canvas");
 
     UiFixture() {
+        engine::Screen::currentResolution = {static_cast<int>(kWidth), static_cast<int>(kHeight), 60};
         canvas->AddComponent<engine::Canvas>();
         auto* r = canvas->AddComponent<engine::UIRect>();
         r->anchorMin = {0, 0};
@@ -45,4 +47,4 @@ public:
     }
 };
 
-}  // namespace play_test
+}  // namespace ui_test

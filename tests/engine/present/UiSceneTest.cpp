@@ -1,4 +1,4 @@
-#include "apps/play/UiScene.h"
+#include "engine/present/UiScene.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 namespace {
 
 using namespace engine;
-using play::UiScene;
 
-class UiSceneTest : public ::testing::Test, public play_test::UiFixture {
+
+class UiSceneTest : public ::testing::Test, public ui_test::UiFixture {
 protected:
     UiScene Gather() { return UiScene::Gather(engine, {kWidth, kHeight}); }
     std::vector<std::string> Names(const UiScene& ui) {
@@ -39,6 +39,35 @@ TEST_F(UiSceneTest, DrawOrderAndRectangles) {
     EXPECT_EQ(ui.HitTest({60, 60}), 3) << "the later sibling lies on top";
     EXPECT_EQ(ui.HitTest({42, 53}), 4);
     EXPECT_EQ(ui.HitTest({300, 250}), -1) << "the canvas itself shows nothing and stops nothing";
+}
+
+// Outermost canvases come by sort order, a tie keeping scene order; what sorts last lies on
+// top for the pointer too, and a graphic with raycastTarget off lets it through.
+TEST_F(UiSceneTest, CanvasesDrawAndCatchBySortOrder) {
+    ImageAt("base", 0, 0, 100, 100);
+    auto makeCanvas = [&](const std::string& name, int order) {
+        GameObject* o = GameObject::Create(name);
+        o->AddComponent<Canvas>()->sortOrder = order;
+        auto* r = o->AddComponent<UIRect>();
+        r->anchorMin = {0, 0};
+        r->anchorMax = {1, 1};
+        r->size = {0, 0};
+        return o;
+    };
+    GameObject* top = makeCanvas("top", 5);
+    GameObject* under = makeCanvas("under", -1);
+    GameObject* tie = makeCanvas("tie", 0);
+    ImageAt("on top", 0, 0, 100, 100, top);
+    ImageAt("underneath", 0, 0, 100, 100, under);
+    ImageAt("tied", 0, 0, 100, 100, tie);
+
+    UiScene ui = Gather();
+    EXPECT_EQ(Names(ui), (std::vector<std::string>{"under", "underneath", "Canvas", "base", "tie", "tied", "top", "on top"}));
+    EXPECT_EQ(ui.elements()[static_cast<size_t>(ui.HitTest({50, 50}))].object->name, "on top");
+    GameObject::Find("on top")->GetComponent<Image>()->raycastTarget = false;
+    ui = Gather();
+    EXPECT_EQ(ui.elements()[static_cast<size_t>(ui.HitTest({50, 50}))].object->name, "tied");
+    EXPECT_EQ(ui.elements()[7].parent, 6) << "parents are kept within a canvas's layer";
 }
 
 TEST_F(UiSceneTest, HiddenThingsAreLeftOut) {
