@@ -1,11 +1,8 @@
 #include "engine/data/ValueConverter.h"
 
-<<<<<<< HEAD
 #include <algorithm>
-=======
 #include <cmath>
 #include <limits>
->>>>>>> main
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
