@@ -1,5 +1,5 @@
 // Figures: a person, a seal and the boss. Parts stand where a body's would, so a figure reads
-// at a distance in the fog; the feet are at y = 0 and the figure faces +Z.
+// at a distance in the fog; the feet are at y = 0 (the boss: its middle) and the figure faces +Z.
 #include "apps/play/MeshBuilder.h"
 #include "apps/play/ShapeMesh.h"
 
@@ -43,8 +43,10 @@ void Seal(PrimitiveMesh& m, const Params& p, int seed) {
 }
 
 void Boss(PrimitiveMesh& m, const Params& p, int) {
+    // Pale, so the renderer's colour (which the fight animates) gives its hide; centred on its
+    // middle like the capsule it stands in for.
     float k = Param(p, 0, 3.5f) / 3.5f;
-    Vector4 hide(0.28f, 0.22f, 0.2f, 0), bone(0.85f, 0.8f, 0.7f, 0), eye(1, 0.2f, 0.1f, 1);
+    Vector4 hide(0.95f, 0.9f, 0.88f, 0), bone(1.6f, 1.55f, 1.4f, 0), eye(1, 0.2f, 0.1f, 1);
     MeshBuilder b(m);
     b.Ball(Vector3(0, 2.1f, 0) * k, Vector3(0.9f, 0.95f, 0.7f) * k, hide, {15, 0, 0});
     b.Ball(Vector3(0, 1.2f, 0) * k, Vector3(0.6f, 0.6f, 0.5f) * k, hide);
@@ -61,6 +63,7 @@ void Boss(PrimitiveMesh& m, const Params& p, int) {
     }
     for (float x : {-0.35f, 0.35f}) b.Rod(Vector3(x, 1.0f, 0) * k, Vector3(x * 1.2f, 0, 0.1f) * k, 0.22f * k, hide);
     for (float x : {-0.1f, 0.0f, 0.1f}) b.Rod(Vector3(x, 2.8f, 0.75f) * k, Vector3(x, 2.7f, 0.8f) * k, 0.02f * k, bone);
+    for (MeshVertex& v : m.vertices) v.position.y -= 1.75f * k;
 }
 
 }  // namespace play::shapes

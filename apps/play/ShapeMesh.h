@@ -3,7 +3,8 @@
 // its own order, missing ones take defaults) and `seed`. Each set is built once, the first time
 // it is asked for, and shared by every renderer that names it.
 //
-//   terrain    width, depth, relief, shore (metres sloping down under the sea at +Z), cells
+//   terrain    width, depth, relief, shore (the share of the depth sloping under the sea at +Z,
+//              at -Z when negative), cells, bumps across
 //   water      width, depth, wave height, cells
 //   tunnel     length, radius, roughness (along +Z, seen from inside, floor at y = 0)
 //   rock       size

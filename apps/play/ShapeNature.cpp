@@ -17,22 +17,27 @@ int Cells(const Params& p, size_t i, int fallback, int most) {
 }  // namespace
 
 void Terrain(PrimitiveMesh& m, const Params& p, int seed) {
+    // Sizes are the object's own units, so a terrain can take the scale of the ground it dresses;
+    // the hills' count across does not change with the size.
     float w = Param(p, 0, 40), d = Param(p, 1, 40), relief = Param(p, 2, 1), shore = Param(p, 3, 0);
     int cells = Cells(p, 4, 48, 128);
+    float bumps = Param(p, 5, 4);
     MeshBuilder b(m);
     auto height = [=](float x, float z) {
+        float u = x / w, v = z / d;  // -0.5 .. 0.5
         // Hills grow towards the edges, so the middle where the player walks stays near y = 0.
-        float edge = std::max(std::abs(x) / (w / 2), std::abs(z) / (d / 2));
-        float y = relief * (Fractal(x * 0.09f, z * 0.09f, seed) - 0.45f) * (0.3f + edge * edge * 2.5f);
-        if (shore > 0) {
-            float into = z - (d / 2 - shore);  // metres past where the beach starts to slope
-            if (into > 0) y -= 1.6f * into / shore + 0.5f * relief * edge;
+        float edge = std::max(std::abs(u), std::abs(v)) * 2;
+        float y = relief * (Fractal(u * bumps + 10, v * bumps + 10, seed) - 0.45f) * (0.2f + edge * edge * 2.5f);
+        if (shore != 0) {
+            // The last |shore| of the depth slopes down under the sea, at +Z (or -Z when negative).
+            float into = (shore > 0 ? v : -v) - (0.5f - std::abs(shore));
+            if (into > 0) y -= relief * 2 * into / std::abs(shore) + 0.02f;
         }
         return y;
     };
     auto colour = [=](float x, float y, float z) {
-        float speckle = 0.85f + 0.15f * Noise(x * 1.7f, z * 1.7f, seed + 7);
-        float wet = y < -0.05f ? std::max(0.55f, 1 + y * 0.6f) : 1.0f;  // darker under the waterline
+        float speckle = 0.85f + 0.15f * Noise(x / w * bumps * 9, z / d * bumps * 9, seed + 7);
+        float wet = y < -0.01f ? std::max(0.6f, 1 + y / std::max(relief, 0.01f) * 0.4f) : 1.0f;  // darker under the waterline
         return Vector4(Vector3(speckle * wet), 0);
     };
     b.Grid(w, d, cells, height, colour);
@@ -111,7 +116,7 @@ void Palm(PrimitiveMesh& m, const Params& p, int seed) {
         float droop = 25 + 20 * Noise(static_cast<float>(f), 3.5f, seed);
         Vector3 dir(std::cos(glm::radians(turn)), 0, std::sin(glm::radians(turn)));
         b.Box(last + dir * 1.1f + Vector3(0, -0.35f, 0), {2.4f, 0.05f, 0.55f}, leaf * (0.85f + 0.3f * Noise(static_cast<float>(f), 9, seed)),
-              {0, -turn, -droop});
+              {0, -turn, droop});
     }
     for (int c = 0; c < 3; ++c) {
         float a = 2 * kPi * static_cast<float>(c) / 3;

@@ -46,7 +46,7 @@ std::vector<unsigned char> GrainTexels(int size) {
         s = s * 1664525u + 1013904223u;
         auto g = static_cast<unsigned char>(s >> 24);
         t[i] = t[i + 1] = t[i + 2] = g;
-        t[i + 3] = 64;
+        t[i + 3] = 40;
     }
     return t;
 }
@@ -182,7 +182,7 @@ void WorldPainter::Lights(const WorldView& world) {
 }
 
 void WorldPainter::Sky(const WorldView& world, QuadPainter& quads, int width, int height) {
-    if (world.fog || world.sky.empty()) return;  // the clear colour is the whole sky
+    if (!world.skyShows) return;  // the clear colour is the whole sky
     // Bands across the screen, each shading between the sky seen at its edges.
     const int bands = 16;
     Vector2 size(static_cast<float>(width), static_cast<float>(height));
@@ -238,7 +238,7 @@ void WorldPainter::Effects(const WorldView& world, QuadPainter& quads, int width
         // The grain moves every frame, as film's does.
         uint32_t s = static_cast<uint32_t>(frame_) * 2654435761u;
         Vector2 offset(static_cast<float>(s & 0xff) / 256, static_cast<float>((s >> 8) & 0xff) / 256);
-        quads.Texture(screen, grain_, {1, 1, 1, world.grain * 4}, offset, {screen.width / 128, screen.height / 128});
+        quads.Texture(screen, grain_, {1, 1, 1, world.grain * 0.35f}, offset, {screen.width / 128, screen.height / 128});
     }
     quads.End();
 }

@@ -14,7 +14,8 @@ namespace {
     "    vec3 d = uLocalPosition[i].xyz - p;\n"                                                  \
     "    float dist = length(d);\n"                                                              \
     "    vec3 l = d / max(dist, 0.0001);\n"                                                      \
-    "    float fall = clamp(1.0 - dist / uLocalPosition[i].w, 0.0, 1.0);\n"                     \
+    "    float reach = dist / uLocalPosition[i].w;\n"                                            \
+    "    float fall = clamp(1.0 - reach * reach, 0.0, 1.0);\n"                                   \
     "    float cone = clamp((dot(-l, uLocalDirection[i].xyz) - uLocalDirection[i].w) * 10.0, 0.0, 1.0);\n" \
     "    return uLocalColor[i] * (fall * fall * cone * max(dot(n, l), 0.0));\n"                  \
     "}\n"

@@ -69,10 +69,13 @@ WorldLight LightOf(const Light& l, const Transform& t) {
 }  // namespace
 
 Color WorldView::SkyAlong(const Vector3& direction) const {
-    if (fog || sky.empty()) return clearColor;
+    if (sky.empty()) return clearColor;
     SkyColours s = SkyNamed(sky);
-    float up = std::clamp(math::Normalized(direction).y, 0.0f, 1.0f);
-    Color c = Color::Lerp(s.horizon, s.zenith, std::sqrt(up));
+    float up = std::sqrt(std::clamp(math::Normalized(direction).y, 0.0f, 1.0f));
+    // Fog takes the horizon; light fog leaves the sky above it, thick fog hides it all.
+    Color horizon = fog ? fogColor : s.horizon;
+    float clear = fog ? std::exp(-fogDensity * 60) : 1.0f;
+    Color c = Color::Lerp(horizon, s.zenith, up * clear);
     c.a = 1;
     return c;
 }
@@ -100,6 +103,7 @@ WorldView WorldView::Gather(const Engine& engine, const Vector2& viewport) {
     w.vignette = w.quality.vignette ? std::clamp(RenderSettings::vignette, 0.0f, 1.0f) : 0;
     w.grain = w.quality.grain ? std::clamp(RenderSettings::grain, 0.0f, 1.0f) : 0;
     w.clearColor = w.fog ? w.fogColor : w.sky.empty() ? Sky() : SkyNamed(w.sky).horizon;
+    w.skyShows = !w.sky.empty() && (!w.fog || std::exp(-w.fogDensity * 60) > 0.02f);
     w.clearColor.a = 1;
 
     float pixelsPerUnitAtOne = 0;  // on the screen, for a size one unit away

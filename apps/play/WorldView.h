@@ -67,6 +67,7 @@ struct WorldView {
     engine::Color fogColor;
     float fogDensity = 0;
     std::string sky;  // "day", "dusk", "night" or "" (a plain backdrop)
+    bool skyShows = false;  // a named sky that the fog does not wholly hide
     float vignette = 0, grain = 0;  // as the scene asks and the quality allows
     // With no light at all the shapes show their plain colours rather than going dark.
     engine::Color ambient{1, 1, 1, 1};
@@ -81,8 +82,8 @@ struct WorldView {
     static engine::Color Sky() { return {0.52f, 0.68f, 0.86f, 1}; }
     // The ambient light of a lit scene that sets none of its own.
     static constexpr float kLitAmbient = 0.35f;
-    // The sky seen along a direction: fog hides it all, a plain backdrop is one colour, a named
-    // sky shades from its horizon up.
+    // The sky seen along a direction: a plain backdrop is one colour, a named sky shades from its
+    // horizon (the fog's colour in fog) up, less the thicker the fog.
     engine::Color SkyAlong(const engine::Vector3& direction) const;
     // The ray through a point of the screen (pixels from the lower left) of the given size.
     engine::Vector3 RayThrough(engine::Vector2 pixel, engine::Vector2 viewport) const;
