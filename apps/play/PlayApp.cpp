@@ -8,6 +8,7 @@
 #include "EventWriter.h"
 #include "ScriptParser.h"
 #include "ScriptRunner.h"
+#include "apps/play/AudioSync.h"
 #include "StartScene.h"
 #include "apps/play/DemoScene.h"
 #include "apps/play/Frontend.h"
@@ -47,6 +48,7 @@ bool PlayApp::LoadContent(std::string& error) {
     }
     auto source = std::make_unique<JsonSceneSource>(options_.content);
     source->onRefused = [this](const std::string& message) { refusals_.push_back(message); };
+    for (const std::string& message : source->recipeRefusals()) std::fprintf(stderr, "%s\n", message.c_str());
     engine_->SetSceneSource(std::move(source));
     return true;
 }
@@ -96,6 +98,9 @@ int PlayApp::Run() {
     std::fprintf(stderr, "play: %s, %dx%d\n", frontend_->window().Describe().c_str(), frontend_->window().width(),
                  frontend_->window().height());
 
+    audio_ = AudioSync::Open(error);
+    if (!audio_) std::fprintf(stderr, "play: silent, %s\n", error.c_str());
+
     writer_ = std::make_unique<runner::EventWriter>(std::cout, false);
     int logSink = Debug::AddSink([this](const LogLine& line) { writer_->Log(line); });
     int audioSink = AudioLog::AddSink([this](const AudioEvent& e) {
@@ -133,6 +138,7 @@ bool PlayApp::Frame(double seconds) {
         AudioLog::ClearHistory();
     }
     frontend_->Sync();
+    if (audio_) audio_->Update(*engine_);
     frontend_->Draw();
     bool last = frame_ == options_.afterFrames;
     if (last && !options_.screenshot.empty()) {
@@ -152,7 +158,11 @@ bool PlayApp::Frame(double seconds) {
 
 int PlayApp::RunScript(const std::vector<runner::ScriptCommand>& script) {
     runner::ScriptRunner player(*engine_, *writer_, std::cerr, kFixedFrame, options_.script);
-    player.SetFrameStep([this](double seconds) { return Frame(seconds); });
+    player.SetFrameStep([this](double seconds) {
+        bool open = Frame(seconds);
+        if (options_.realtime) pacer_.Wait(seconds);
+        return open;
+    });
     player.Run(script);
     if (code_ != 0) return code_;
     return player.failures() > 0 ? kScriptFailed : 0;

@@ -22,6 +22,7 @@ struct ScriptCommand;
 
 namespace play {
 
+class AudioSync;
 class Frontend;
 
 class PlayApp {
@@ -45,6 +46,7 @@ private:
     PlayOptions options_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<Frontend> frontend_;
+    std::unique_ptr<AudioSync> audio_;
     std::unique_ptr<runner::EventWriter> writer_;
     std::vector<std::string> refusals_;
     FramePacer pacer_;

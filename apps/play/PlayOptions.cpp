@@ -19,7 +19,7 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 
 const char* PlayOptions::Usage() {
     return "usage: play [--content DIR | --demo] [--start SCENE] [--windowed WxH]\n"
-           "            [--screenshot FILE --after-frames N] [--script FILE] [--stats]\n"
+           "            [--screenshot FILE --after-frames N] [--script FILE [--realtime]] [--stats]\n"
            "            [--font FILE] [--gl2] [--no-touch-buttons] [--quality LEVEL]\n"
            "  --content DIR     the build list and scenes (default: content)\n"
            "  --demo            a scene built in code instead\n"
@@ -28,6 +28,7 @@ const char* PlayOptions::Usage() {
            "  --windowed WxH    a window of that size (default: full screen)\n"
            "  --screenshot FILE a PNG of frame N of --after-frames N, then stop\n"
            "  --script FILE     the runner's input script drives the window; stop at its end\n"
+           "  --realtime        with --script: one frame per 1/60 s of the clock, as it will be heard\n"
            "  --stats           frames per second and the engine's frame time at the end\n"
            "  --gl2             the OpenGL 2.1 path even where 3.3 is offered (no shadows)\n"
            "  --quality LEVEL   start at that graphics quality level (0 lowest .. 5)\n";
@@ -80,6 +81,8 @@ bool PlayOptions::Parse(int argc, const char* const* argv, PlayOptions& o, std::
             o.legacyGl = true;
         } else if (a == "--stats") {
             o.stats = true;
+        } else if (a == "--realtime") {
+            o.realtime = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--no-touch-buttons") {

@@ -83,6 +83,7 @@ public:
         }
         auto source = std::make_unique<JsonSceneSource>(options_.content);
         source->onRefused = [this](const std::string& message) { refusals_.push_back(message); };
+        refusals_.insert(refusals_.end(), source->recipeRefusals().begin(), source->recipeRefusals().end());
         engine.SetSceneSource(std::move(source));
         const int index = StartScene::Resolve(engine.buildList, scene, why);
         if (index < 0) {

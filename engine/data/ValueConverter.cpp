@@ -9,6 +9,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/JsonShape.h"
 #include "engine/data/ReferenceScope.h"
+#include "engine/synth/RecipeBook.h"
 
 namespace engine {
 
@@ -164,7 +165,9 @@ void ValueConverter::Convert(const json& value, const FieldType& type, void* out
                 Fault(key->value, "unknown key", Dot(key->key));
             if (!name->IsText() || name->Text().empty()) Fault(*name, "expected the clip's name", ".name");
             if (!FitsFloat(*length) || length->Double() < 0) Fault(*length, "expected the clip's length in seconds", ".length");
-            if (out) As<AudioClip>(out) = AudioClip{std::string(name->Text()), length->Float()};
+            // A clip made from a recipe is as long as the audio the recipe makes.
+            const synth::ClipRecipe* recipe = synth::RecipeBook::Installed().Find(std::string(name->Text()));
+            if (out) As<AudioClip>(out) = AudioClip{std::string(name->Text()), recipe ? recipe->length() : length->Float()};
             return;
         }
         case FieldKind::ObjectRef:

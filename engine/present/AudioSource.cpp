@@ -1,5 +1,6 @@
 #include "engine/present/AudioSource.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -25,6 +26,7 @@ void AudioSource::OnDisable() {
 void AudioSource::Play() {
     AudioLog::Write(AudioEventKind::Play, *this, clip.name);
     playing_ = static_cast<bool>(clip);
+    ++playCount_;
     paused_ = false;
     time_ = 0;
 }
@@ -49,7 +51,7 @@ void AudioSource::UnPause() {
 
 void AudioSource::PlayOneShot(const AudioClip& shot, float volumeScale) {
     AudioLog::Write(AudioEventKind::PlayOneShot, *this, shot.name);
-    if (shot) oneShots_.push_back({shot, volumeScale, 0});
+    if (shot) oneShots_.push_back({shot, volumeScale, 0, ++shotCount_});
 }
 
 bool AudioSource::isPlaying() const { return (playing_ || !oneShots_.empty()) && !paused_; }
@@ -62,8 +64,9 @@ float AudioSource::effectiveVolume() const { return ignoreListenerVolume ? volum
 
 void AudioSource::Advance(float realSeconds) {
     if (Held()) return;
+    const float played = realSeconds * std::max(0.0f, pitch);  // a higher pitch plays the clip faster
     if (playing_) {
-        time_ += realSeconds;
+        time_ += played;
         if (time_ >= clip.length) {
             if (loop && clip.length > 0) {
                 time_ = std::fmod(time_, clip.length);
@@ -74,7 +77,7 @@ void AudioSource::Advance(float realSeconds) {
             }
         }
     }
-    for (Voice& v : oneShots_) v.time += realSeconds;
+    for (Voice& v : oneShots_) v.time += played;
     std::erase_if(oneShots_, [](const Voice& v) { return v.time >= v.clip.length; });
 }
 
@@ -85,6 +88,10 @@ REGISTER_COMPONENT(AudioSource, Behaviour) {
         .Field("playOnAwake", &AudioSource::playOnAwake)
         .Field("ignoreListenerPause", &AudioSource::ignoreListenerPause)
         .Field("ignoreListenerVolume", &AudioSource::ignoreListenerVolume)
+        .Field("pitch", &AudioSource::pitch)
+        .Field("spatialBlend", &AudioSource::spatialBlend)
+        .Field("minDistance", &AudioSource::minDistance)
+        .Field("maxDistance", &AudioSource::maxDistance)
         .Method("Play", &AudioSource::Play)
         .Method("Stop", &AudioSource::Stop)
         .Method("Pause", &AudioSource::Pause)

@@ -22,6 +22,12 @@ public:
     bool playOnAwake = true;
     bool ignoreListenerPause = false;
     bool ignoreListenerVolume = false;
+    float pitch = 1;
+    // 0 is heard the same everywhere (music, the player's own steps); 1 is placed in the world,
+    // full within minDistance and falling as minDistance / distance out to maxDistance.
+    float spatialBlend = 0;
+    float minDistance = 1;
+    float maxDistance = 500;
 
     void Play();
     void Stop();
@@ -37,6 +43,20 @@ public:
     // Seconds into `clip`.
     float time() const { return time_; }
     size_t oneShotsPlaying() const { return oneShots_.size(); }
+    // For a front-end that plays what the source holds: which Play this is (a new number restarts
+    // the clip), and the one-shots sounding, each with a number of its own.
+    struct Voice {
+        AudioClip clip;
+        float volumeScale;
+        float time;
+        unsigned id;
+    };
+    unsigned playCount() const { return playCount_; }
+    // `clip` is playing (paused or not), one-shots aside.
+    bool clipRunning() const { return playing_; }
+    const std::vector<Voice>& oneShots() const { return oneShots_; }
+    // Held by its own pause or the listener's.
+    bool Held() const;
 
     // Called by the AudioSystem at the start of every frame with the real frame time.
     void Advance(float realSeconds);
@@ -47,17 +67,12 @@ protected:
     void OnDisable() override;
 
 private:
-    struct Voice {
-        AudioClip clip;
-        float volumeScale;
-        float time;
-    };
-    bool Held() const;
-
     bool playing_ = false;
     bool paused_ = false;
     float time_ = 0;
     std::vector<Voice> oneShots_;
+    unsigned playCount_ = 0;
+    unsigned shotCount_ = 0;
 };
 
 using AudioSourceRef = Ref<AudioSource>;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/present/AudioMixer.h"
 #include "engine/runtime/Engine.h"
 #include "game/state/KeepSingleInstance.h"
 
@@ -26,6 +27,9 @@ void GameManager::Update() {
         fishEnding = true;
     }
     if (activeScene == 8) madeItToMannys = true;
+    // The options' sliders only record the volumes; the output hears them from here.
+    AudioMixer::musicVolume = musicVol;
+    AudioMixer::effectsVolume = sfxVol;
 }
 
 void GameManager::DropCarriedItems() {

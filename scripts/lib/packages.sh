@@ -2,7 +2,8 @@
 # when we are root, otherwise the one apt-get line to run is printed and the script stops.
 BUILD_PACKAGES="cmake ninja-build g++ pkg-config nlohmann-json3-dev libglm-dev"
 # Mesa gives a software OpenGL context through EGL even with SDL's offscreen driver (the screenshot tests).
-PLAY_PACKAGES="$BUILD_PACKAGES libsdl2-dev libsdl2-ttf-dev libgl-dev libegl-mesa0 libgl1-mesa-dri fonts-wqy-microhei"
+# libopenal-dev: sound through OpenAL Soft (its wave-file backend records the audio tests).
+PLAY_PACKAGES="$BUILD_PACKAGES libsdl2-dev libsdl2-ttf-dev libgl-dev libegl-mesa0 libgl1-mesa-dri fonts-wqy-microhei libopenal-dev"
 # The tests build play and take screenshots with it, so they need its packages too.
 # mono-mcs: the save file's interop test runs the format's reference serializer.
 # clang, libclang-rt-dev: the save reader's and the JSON reader's libFuzzer targets.

@@ -13,7 +13,7 @@
 #include "TempPath.h"
 #include "apps/play/PngWriter.h"
 #include "apps/play/TouchButtons.h"
-#include "apps/play/UiScene.h"
+#include "engine/present/UiScene.h"
 #include "engine/data/BuildListFile.h"
 #include "engine/data/JsonSceneSource.h"
 
@@ -168,7 +168,7 @@ TEST_F(SmallScreen, MenuLabelsStayLegible) {
     Start("main_menu");
     Frames(10);
     int labels = 0;
-    for (const play::UiElement& e : frontend->ui().elements())
+    for (const engine::UiElement& e : frontend->ui().elements())
         if (e.text && !e.text->text.empty() && e.parent >= 0 && frontend->ui().elements()[e.parent].selectable) {
             ++labels;
             EXPECT_GE(InkRows(e.rect), 7) << e.object->name << " \"" << e.text->text << "\"";
@@ -187,7 +187,7 @@ TEST_F(SmallScreen, TheSkipIndicatorIsNotCrossedByATouchButton) {
     Frames(3);
     play::TouchButtons buttons(engine.feed);
     for (auto [w, h] : {std::pair{SW, SH}, {1280, 720}, {1920, 1080}, {2400, 1080}}) {
-        const play::UiScene ui = play::UiScene::Gather(engine, {float(w), float(h)});
+        const engine::UiScene ui = engine::UiScene::Gather(engine, {float(w), float(h)});
         buttons.Layout(w, h);
         const auto skip = std::find_if(ui.elements().begin(), ui.elements().end(), [](const auto& e) { return e.object->name == "SkipUI"; });
         ASSERT_NE(skip, ui.elements().end());
