@@ -1,7 +1,8 @@
 // The whole game at a glance: every built scene of the build list drawn through the offscreen
 // driver at a few moments after it opens, each picture written to contact_sheet/ in the build
 // tree, with one sheet per moment and one of everything (scenes in build order, a row per scene
-// on the full sheet). A scene that fails to open or draws one flat colour fails the test.
+// on the full sheet; index.txt lists them). A scene that fails to open, or that has a camera or a
+// canvas and still draws one flat colour, fails the test.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "engine/runtime/Engine.h"
 #include "TempPath.h"
 #include "apps/play/PngWriter.h"
+#include "apps/play/WorldView.h"
 #include "engine/data/BuildListFile.h"
 #include "engine/data/JsonSceneSource.h"
 
@@ -101,7 +103,9 @@ TEST(ContactSheet, EveryBuiltSceneAtAFewMoments) {
             std::set<std::tuple<int, int, int>> colours;
             for (int y = 0; y < kH && colours.size() < 2; y += 9)
                 for (int x = 0; x < kW; x += 9) colours.insert({At(x, y).r, At(x, y).g, At(x, y).b});
-            EXPECT_GT(colours.size(), 1u) << "one flat colour at frame " << kMoments[m];
+            // A scene with neither a camera nor a canvas (the menu check) is rightly one colour.
+            bool shows = !run.frontend->ui().elements().empty() || play::WorldView::Gather(*run.engine, {kW, kH}).hasCamera;
+            if (shows) EXPECT_GT(colours.size(), 1u) << "one flat colour at frame " << kMoments[m];
             ASSERT_TRUE(play::PngWriter::Write((out / (name + "_" + std::to_string(kMoments[m]) + ".png")).string(), kW, kH,
                                                picture.rgb, error))
                 << error;
