@@ -116,7 +116,7 @@ void Palm(PrimitiveMesh& m, const Params& p, int seed) {
         float droop = 25 + 20 * Noise(static_cast<float>(f), 3.5f, seed);
         Vector3 dir(std::cos(glm::radians(turn)), 0, std::sin(glm::radians(turn)));
         b.Box(last + dir * 1.1f + Vector3(0, -0.35f, 0), {2.4f, 0.05f, 0.55f}, leaf * (0.85f + 0.3f * Noise(static_cast<float>(f), 9, seed)),
-              {0, -turn, droop});
+              {0, -turn, -droop});
     }
     for (int c = 0; c < 3; ++c) {
         float a = 2 * kPi * static_cast<float>(c) / 3;

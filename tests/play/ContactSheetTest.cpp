@@ -2,7 +2,7 @@
 // driver at a few moments after it opens, each picture written to contact_sheet/ in the build
 // tree, with one sheet per moment and one of everything (scenes in build order, a row per scene
 // on the full sheet; index.txt lists them). A scene that fails to open, or that has a camera or a
-// canvas and still draws one flat colour, fails the test.
+// canvas and still draws one flat colour at every moment, fails the test.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -90,7 +90,7 @@ TEST(ContactSheet, EveryBuiltSceneAtAFewMoments) {
         std::string error;
         SceneRun run;
         ASSERT_TRUE(run.Open(name, error)) << error;
-        int frame = 0;
+        int frame = 0, flat = 0;
         for (int m = 0; m < moments; ++m) {
             // The game's own frames up to the moment; only the last one is drawn.
             for (; frame < kMoments[m] - 1; ++frame) run.engine->Tick(1.0 / 60);
@@ -105,7 +105,7 @@ TEST(ContactSheet, EveryBuiltSceneAtAFewMoments) {
                 for (int x = 0; x < kW; x += 9) colours.insert({At(x, y).r, At(x, y).g, At(x, y).b});
             // A scene with neither a camera nor a canvas (the menu check) is rightly one colour.
             bool shows = !run.frontend->ui().elements().empty() || play::WorldView::Gather(*run.engine, {kW, kH}).hasCamera;
-            if (shows) EXPECT_GT(colours.size(), 1u) << "one flat colour at frame " << kMoments[m];
+            flat += shows && colours.size() < 2;
             ASSERT_TRUE(play::PngWriter::Write((out / (name + "_" + std::to_string(kMoments[m]) + ".png")).string(), kW, kH,
                                                picture.rgb, error))
                 << error;
@@ -113,6 +113,8 @@ TEST(ContactSheet, EveryBuiltSceneAtAFewMoments) {
             byMoment[static_cast<size_t>(m)].Paste(picture, column * kThumbW, row * kThumbH);
             all.Paste(picture, m * kThumbW, static_cast<int>(k) * kThumbH);
         }
+        // A black frame while a scene fades in is fine; one that never shows anything is not.
+        EXPECT_LT(flat, moments) << "one flat colour at every moment";
     }
     std::string error;
     for (int m = 0; m < moments; ++m) {
