@@ -23,8 +23,8 @@ std::unique_ptr<Frontend> Frontend::Open(Engine& engine, const FrontendConfig& c
     if (!window) return nullptr;
     std::unique_ptr<Frontend> f(new Frontend(engine, std::move(window), config.touchButtons));
     const Gl& gl = f->window_->gl();
-    bool core = f->window_->core();
-    if (!f->world_.Init(gl, core, error) || !f->quads_.Init(gl, core, error) ||
+    GlslDialect glsl = f->window_->core() ? GlslDialect::Core330 : GlslDialect::Legacy120;
+    if (!f->world_.Init(gl, glsl, error) || !f->quads_.Init(gl, glsl, error) ||
         !f->text_.Init(gl, config.fontFile, error))
         return nullptr;
     f->display_.Start();

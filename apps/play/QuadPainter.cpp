@@ -31,9 +31,9 @@ void main() {
 )";
 }  // namespace
 
-bool QuadPainter::Init(const Gl& gl, bool core, std::string& error) {
+bool QuadPainter::Init(const Gl& gl, GlslDialect glsl, std::string& error) {
     gl_ = &gl;
-    if (!program_.Build(gl, core, kVertex, kFragment, {"aPosition", "aUv", "aColor"}, error)) return false;
+    if (!program_.Build(gl, glsl, kVertex, kFragment, {"aPosition", "aUv", "aColor"}, error)) return false;
     gl.GenBuffers(1, &buffer_);
     const unsigned char white[4] = {255, 255, 255, 255};
     gl.GenTextures(1, &white_);

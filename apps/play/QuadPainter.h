@@ -13,7 +13,7 @@ namespace play {
 
 class QuadPainter {
 public:
-    bool Init(const Gl& gl, bool core, std::string& error);
+    bool Init(const Gl& gl, GlslDialect glsl, std::string& error);
     ~QuadPainter();
 
     void Begin(int width, int height);

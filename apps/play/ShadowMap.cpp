@@ -16,10 +16,10 @@ void main() { FRAG_COLOR = vec4(1.0); }
 )";
 }  // namespace
 
-bool ShadowMap::Init(const Gl& gl, bool core, std::string& error) {
+bool ShadowMap::Init(const Gl& gl, GlslDialect glsl, std::string& error) {
     gl_ = &gl;
-    if (!core || !gl.GenFramebuffers || !gl.DrawBuffers) return true;  // no shadows, and no fault
-    if (!program_.Build(gl, core, kVertex, kFragment, {"aPosition"}, error)) return false;
+    if (glsl == GlslDialect::Legacy120 || !gl.GenFramebuffers || !gl.DrawBuffers) return true;  // no shadows, and no fault
+    if (!program_.Build(gl, glsl, kVertex, kFragment, {"aPosition"}, error)) return false;
     model_ = program_.Uniform("uModel");
     gl.GenFramebuffers(1, &framebuffer_);
     gl.GenTextures(1, &texture_);

@@ -13,7 +13,7 @@ class ShadowMap {
 public:
     static constexpr float kReach = 28;  // metres about the camera that get shadows
 
-    bool Init(const Gl& gl, bool core, std::string& error);
+    bool Init(const Gl& gl, GlslDialect glsl, std::string& error);
     ~ShadowMap();
     bool available() const { return framebuffer_ != 0; }
     // From world space to the map's [-1, 1] box.

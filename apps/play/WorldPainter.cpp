@@ -55,7 +55,7 @@ std::vector<unsigned char> GrainTexels(int size) {
 bool WorldPainter::Build(Variant& v, int features, std::string& error) {
     std::string defines = shaders::WorldDefines(features);
     std::string vertex = defines + shaders::kWorldVertex, fragment = defines + shaders::kWorldFragment;
-    if (!v.program.Build(*gl_, core_, vertex.c_str(), fragment.c_str(), {"aPosition", "aNormal", "aColor"}, error)) return false;
+    if (!v.program.Build(*gl_, glsl_, vertex.c_str(), fragment.c_str(), {"aPosition", "aNormal", "aColor"}, error)) return false;
     v.model = v.program.Uniform("uModel");
     v.normalMatrix = v.program.Uniform("uNormalMatrix");
     v.color = v.program.Uniform("uColor");
@@ -68,15 +68,15 @@ bool WorldPainter::Build(Variant& v, int features, std::string& error) {
     return true;
 }
 
-bool WorldPainter::Init(const Gl& gl, bool core, std::string& error) {
+bool WorldPainter::Init(const Gl& gl, GlslDialect glsl, std::string& error) {
     gl_ = &gl;
-    core_ = core;
+    glsl_ = glsl;
     // The plainest and the fullest now, so a fault in the shaders shows at start.
     if (!Build(variants_[0], 0, error) || !Build(variants_[shaders::kAllFeatures - 1], shaders::kAllFeatures - 1, error))
         return false;
-    if (!particles_.Build(gl, core, shaders::kParticleVertex, shaders::kParticleFragment, {"aPosition", "aCorner", "aColor"}, error))
+    if (!particles_.Build(gl, glsl, shaders::kParticleVertex, shaders::kParticleFragment, {"aPosition", "aCorner", "aColor"}, error))
         return false;
-    if (!shadow_.Init(gl, core, error)) return false;
+    if (!shadow_.Init(gl, glsl, error)) return false;
     patterns_.Init(gl);
     gl.GenBuffers(1, &particleBuffer_);
     vignette_ = MakeTexture(gl, 64, VignetteTexels(64), false);

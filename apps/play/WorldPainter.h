@@ -16,7 +16,7 @@ class QuadPainter;
 
 class WorldPainter {
 public:
-    bool Init(const Gl& gl, bool core, std::string& error);
+    bool Init(const Gl& gl, GlslDialect glsl, std::string& error);
     ~WorldPainter();
     // Clears to the sky or fog colour and draws the world into a viewport of the given size;
     // the sky and the screen effects go through `quads`.
@@ -46,7 +46,7 @@ private:
     };
     bool Build(Variant& v, int features, std::string& error);
     Variant variants_[8];
-    bool core_ = true;
+    GlslDialect glsl_ = GlslDialect::Core330;
     int features_ = 0;
     Variant* current_ = nullptr;
     GlProgram particles_;
