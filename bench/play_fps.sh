@@ -31,7 +31,7 @@ for scene in "${scenes[@]}"; do
   for n in $cores; do
     cpus=$(seq -s, 0 $((n - 1)))
     out=$(XDG_DATA_HOME="$data" SDL_VIDEODRIVER=offscreen LP_NUM_THREADS=$n \
-          /usr/bin/time -f "peak %M" taskset -c "$cpus" "$play" --content content --start "$scene" \
+          /usr/bin/time -f "peak %M" taskset -c "$cpus" "$play" --content content --start "name:$scene" \
           --windowed "$size" --after-frames "$frames" --stats $quality 2>&1 >/dev/null || true)
     fps=$(sed -n 's/.*: \([0-9.]*\) frames\/s (\([0-9.]*\) ms.*/\1 \2/p' <<<"$out" | tail -1)
     peak=$(sed -n 's/^peak \([0-9]*\)/\1/p' <<<"$out" | tail -1)

@@ -1,7 +1,8 @@
 #pragma once
 // What the game's quality level (the options' setting, 0 "Very Low" .. 5 "Ultra") buys in the
 // window. The software renderer pays for every shaded pixel, so the low levels light local lamps
-// per vertex and drop the shadow map, patterns and screen effects.
+// per vertex (the costliest pixel work by far) and drop the shadow map, patterns and screen
+// effects.
 #include <algorithm>
 
 namespace play {
@@ -19,7 +20,7 @@ struct RenderQuality {
     static RenderQuality ForLevel(int level) {
         RenderQuality q;
         level = std::clamp(level, 0, 5);
-        q.pixelLights = level >= 2;
+        q.pixelLights = level >= 4;
         q.patterns = level >= 1;
         q.shadows = level >= 3;
         q.shadowSize = level >= 5 ? 1024 : 512;

@@ -166,7 +166,7 @@ void WorldPainter::Lights(const WorldView& world) {
             positions[4 * i + k] = l.position[k];
             directions[4 * i + k] = l.direction[k];
         }
-        positions[4 * i + 3] = l.range;
+        positions[4 * i + 3] = 1 / (l.range * l.range);
         directions[4 * i + 3] = l.cosCone;
         colors[3 * i] = l.color.r;
         colors[3 * i + 1] = l.color.g;

@@ -7,15 +7,14 @@ namespace play::shaders {
 namespace {
 // Shared by both stages: one lamp's light on a point with a normal.
 #define PLAY_LOCAL_LIGHT                                                                          \
-    "uniform vec4 uLocalPosition[4];\n"  /* xyz: where, w: range */                             \
+    "uniform vec4 uLocalPosition[4];\n"  /* xyz: where, w: 1 / range squared */                 \
     "uniform vec4 uLocalDirection[4];\n" /* xyz: the way it shines, w: cosine of the cone */    \
     "uniform vec3 uLocalColor[4];\n"                                                             \
     "vec3 Local(int i, vec3 p, vec3 n) {\n"                                                      \
     "    vec3 d = uLocalPosition[i].xyz - p;\n"                                                  \
-    "    float dist = length(d);\n"                                                              \
-    "    vec3 l = d / max(dist, 0.0001);\n"                                                      \
-    "    float reach = dist / uLocalPosition[i].w;\n"                                            \
-    "    float fall = clamp(1.0 - reach * reach, 0.0, 1.0);\n"                                   \
+    "    float d2 = dot(d, d);\n"                                                                \
+    "    vec3 l = d * inversesqrt(max(d2, 0.00000001));\n"                                       \
+    "    float fall = max(1.0 - d2 * uLocalPosition[i].w, 0.0);\n"                               \
     "    float cone = clamp((dot(-l, uLocalDirection[i].xyz) - uLocalDirection[i].w) * 10.0, 0.0, 1.0);\n" \
     "    return uLocalColor[i] * (fall * fall * cone * max(dot(n, l), 0.0));\n"                  \
     "}\n"
@@ -133,10 +132,17 @@ VARYING vec3 vShadow;
 void main() {
 #ifdef LAMPS_PER_PIXEL
     vec3 light = vLight;
+    // Spelt out rather than looped: the software rasteriser runs constant indices far faster.
     if (uPixelLocals > 0) {
-        vec3 n = normalize(vNormal);
-        for (int i = 0; i < 4; i++)
-            if (i < uPixelLocals) light += Local(i, vWorld, n);
+        vec3 n = vNormal;  // near enough unit length across a face, and a square root saved
+        light += Local(0, vWorld, n);
+        if (uPixelLocals > 1) {
+            light += Local(1, vWorld, n);
+            if (uPixelLocals > 2) {
+                light += Local(2, vWorld, n);
+                if (uPixelLocals > 3) light += Local(3, vWorld, n);
+            }
+        }
     }
     vec3 base = vBase;
 #ifdef PATTERNS

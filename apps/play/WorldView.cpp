@@ -63,7 +63,8 @@ WorldLight LightOf(const Light& l, const Transform& t) {
     w.color = {l.color.r * l.intensity, l.color.g * l.intensity, l.color.b * l.intensity, 1};
     w.range = std::max(l.range, 0.01f);
     if (w.kind == WorldLight::Kind::Spot) w.cosCone = std::cos(glm::radians(std::clamp(l.spotAngle, 1.0f, 179.0f) / 2));
-    w.shadows = l.shadows;
+    // A light too dim to see by casts no shadow worth the shadow map's cost.
+    w.shadows = l.shadows && 0.3f * w.color.r + 0.59f * w.color.g + 0.11f * w.color.b > 0.2f;
     return w;
 }
 }  // namespace
