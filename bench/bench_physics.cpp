@@ -2,8 +2,11 @@
 // (one per 16 square metres; boxes, spheres and capsules of 0.3 to 2 m, every fifth a trigger zone
 // of 3 to 6 m with a listener), as a level grows. The step moves 32 kinematic bodies through the
 // level at 5 m/s and runs one whole engine frame holding one fixed step: the sync of every
-// collider's pose, trigger pairs, and event delivery to both sides. Figures are nanoseconds.
+// collider's pose, trigger pairs, and event delivery to both sides. The walking case moves a
+// character controller through one of the game's levels, as the player's walk does.
 #include <benchmark/benchmark.h>
+
+#include "BenchClock.h"
 
 #include <chrono>
 #include <cmath>
@@ -11,7 +14,10 @@
 #include <random>
 
 #include "engine/core/GameObject.h"
+#include "engine/data/BuildListFile.h"
+#include "engine/data/JsonSceneSource.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
@@ -92,32 +98,19 @@ struct Level {
     }
 };
 
-// Wall time per iteration of the timed loop, in nanoseconds.
-class Stopwatch {
-public:
-    Stopwatch() : start_(std::chrono::steady_clock::now()) {}
-    double PerIteration(const benchmark::State& state) const {
-        auto ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start_).count();
-        return ns / static_cast<double>(state.iterations());
-    }
-
-private:
-    std::chrono::steady_clock::time_point start_;
-};
-
 void Cast(benchmark::State& state, float radius) {
     Level level(static_cast<int>(state.range(0)));
     auto rays = level.Rays(4096);
     size_t i = 0, hits = 0;
     RaycastHit hit;
-    Stopwatch watch;
+    BenchClock watch;
     for (auto _ : state) {
         const auto& [origin, dir] = rays[i++ & 4095];
         bool found = radius > 0 ? Physics::SphereCast(origin, radius, dir, hit, 20.0f) : Physics::Raycast(origin, dir, hit, 20.0f);
         hits += found;
         benchmark::DoNotOptimize(hit);
     }
-    state.counters["ns_per_query"] = watch.PerIteration(state);
+    state.counters["us_per_query"] = watch.UsEach(state);
     state.counters["hit_share"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
 
@@ -127,26 +120,58 @@ void BM_SphereCast(benchmark::State& state) { Cast(state, 0.3f); }
 void BM_TriggerStep(benchmark::State& state) {
     Level level(static_cast<int>(state.range(0)));
     size_t pairs = 0;
-    Stopwatch watch;
+    BenchClock watch;
     for (auto _ : state) {
         level.MoveMovers();
         level.engine->Tick(Time::fixedDeltaTime);
         pairs += Physics::World().triggerPairCount();
     }
-    state.counters["ns_per_step"] = watch.PerIteration(state);
+    state.counters["us_per_step"] = watch.UsEach(state);
     state.counters["pairs_per_step"] = static_cast<double>(pairs) / static_cast<double>(state.iterations());
 }
 
 // The part of the step that looks at every collider: whether its pose or shape changed.
 void BM_SyncOnly(benchmark::State& state) {
     Level level(static_cast<int>(state.range(0)));
-    Stopwatch watch;
+    BenchClock watch;
     for (auto _ : state) Physics::SyncTransforms();
-    state.counters["ns_per_sync"] = watch.PerIteration(state);
+    state.counters["ns_per_sync"] = watch.NsEach(state);
 }
 
 }  // namespace
 
+// A player's capsule walking and turning through a level of the game, one fixed step per frame:
+// the controller's move against the level's colliders, then the engine's frame around it.
+void BM_WalkingLevel(benchmark::State& state) {
+    Engine engine;
+    engine.buildList = BuildListFile::Read(GAME_CONTENT_DIR);
+    engine.SetSceneSource(std::make_unique<JsonSceneSource>(GAME_CONTENT_DIR));
+    const char* level = state.range(0) == 0 ? "seal_shore" : "coconut_beach";
+    std::string error;
+    if (!engine.LoadFirstScene(engine.buildList.IndexOf(level), &error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    GameObject* walker = GameObject::Create("walker");
+    walker->transform->localPosition = {0, 1.2f, -30};
+    auto* controller = walker->AddComponent<CharacterController>();
+    controller->height = 1.8f;
+    controller->radius = 0.4f;
+    engine.Tick(Time::fixedDeltaTime);
+    float heading = 0;
+    BenchClock watch;
+    for (auto _ : state) {
+        heading += 0.6f;  // degrees a step: a slow circle, so it meets walls and rocks and slides
+        const Vector3 ahead = math::Euler(0, heading, 0) * math::Forward;
+        controller->Move((ahead * 3.0f + Vector3(0, -9.81f, 0)) * Time::fixedDeltaTime);
+        engine.Tick(Time::fixedDeltaTime);
+    }
+    state.counters["us_per_step"] = watch.UsEach(state);
+    const double ratio = Time::fixedDeltaTime / (watch.NsEach(state) * 1e-9);
+    state.SetLabel(std::string(level) + ", " + std::to_string(static_cast<int>(ratio)) + "x real time");
+}
+
+BENCHMARK(BM_WalkingLevel)->Arg(0)->Arg(1);
 BENCHMARK(BM_Raycast)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_SphereCast)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_TriggerStep)->Arg(100)->Arg(1000)->Arg(10000);

@@ -59,7 +59,9 @@ bool FieldWriter::Set(Component& component, const std::string& field, const std:
         why = component.Type().name + " has no field \"" + field + "\"";
         return false;
     }
-    return Write(*info->type, info->Address(component), text, why);
+    if (!Write(*info->type, info->Address(component), text, why)) return false;
+    component.OnFieldsWritten();
+    return true;
 }
 
 bool FieldWriter::SetObject(GameObject& object, const std::string& field, const std::string& text, std::string& why) {

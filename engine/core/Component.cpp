@@ -1,10 +1,14 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/ComponentPool.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/runtime/Engine.h"
 
 namespace engine {
+
+void* Component::operator new(size_t bytes) { return ComponentPool::Allocate(bytes); }
+void Component::operator delete(void* block, size_t bytes) { ComponentPool::Free(block, bytes); }
 
 const std::string& Component::name() const { return gameObject->name; }
 const std::string& Component::tag() const { return gameObject->tag; }

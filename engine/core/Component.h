@@ -2,6 +2,7 @@
 // Component is the base of everything attached to a GameObject; Behaviour adds `enabled`,
 // timed sequences and timers. Hooks are virtual and empty; the frame loop visits only the
 // classes that override Update, FixedUpdate or LateUpdate (found at compile time).
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,6 +23,10 @@ struct ControllerColliderHit;
 class Component : public Object {
 public:
     using HookRoot = Component;
+
+    // Components are cut from the component pool (see ComponentPool.h).
+    static void* operator new(size_t bytes);
+    static void operator delete(void* block, size_t bytes);
 
     GameObject* gameObject = nullptr;
     Transform* transform = nullptr;
@@ -48,6 +53,10 @@ public:
     virtual void OnControllerColliderHit(const ControllerColliderHit& hit) {}
     virtual void OnPointerEnter() {}
     virtual void OnPointerExit() {}
+
+    // Reflection (scene data, animation, the runner) wrote fields in place: caches built from
+    // them are stale. Watched fields call it on every assignment from code.
+    virtual void OnFieldsWritten() {}
 
     // Behaviours answer with their switch; plain components are always on.
     virtual bool IsEnabled() const { return true; }

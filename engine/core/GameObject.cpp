@@ -8,6 +8,11 @@
 
 namespace engine {
 
+GameObject::~GameObject() {
+    // Last first: components may still speak to their transform as they go.
+    while (!components_.empty()) components_.pop_back();
+}
+
 GameObject* GameObject::Create(const std::string& name) { return Engine::Current().CreateObject(name); }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component, const TypeInfo& type) {
@@ -138,6 +143,7 @@ GameObject* GameObject::Instantiate(const GameObject& original, Transform* paren
     for (auto& [from, to] : pairs) {
         for (const FieldInfo* f : from->Type().AllFields())
             CopyValue(*f->type, f->Address(*to), f->Address(*const_cast<Component*>(from)), remap);
+        to->OnFieldsWritten();
         auto* fromB = dynamic_cast<const Behaviour*>(from);
         auto* toB = dynamic_cast<Behaviour*>(to);
         if (fromB && toB) toB->enabled = static_cast<bool>(fromB->enabled);

@@ -20,6 +20,8 @@ public:
     int layer = 0;
     Transform* transform = nullptr;
 
+    ~GameObject() override;
+
     // Creates an active object in the active scene (or the scene being built by a load).
     static GameObject* Create(const std::string& name = "GameObject");
     // A copy of `original` and its children with every component and field value; references
@@ -44,25 +46,32 @@ public:
     // First match in component order; derived types count.
     template <class T>
     T* GetComponent() const {
+        const TypeInfo& want = TypeOf<T>();
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+            if (!c->IsDestroyed() && Is<T>(*c, want)) return static_cast<T*>(c.get());
         return nullptr;
     }
     Component* GetComponent(const TypeInfo& type) const;
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
+        const TypeInfo& want = TypeOf<T>();
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) found.push_back(t);
+            if (!c->IsDestroyed() && Is<T>(*c, want)) found.push_back(static_cast<T*>(c.get()));
         return found;
     }
     // This object first, then its children depth first; inactive ones only when asked.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy_) return nullptr;
-        if (T* t = GetComponent<T>()) return t;
-        for (Transform* child : transform->children())
-            if (T* t = child->gameObject->GetComponentInChildren<T>(includeInactive)) return t;
+        std::vector<const GameObject*> stack{this};  // no recursion: hierarchies may be deep
+        while (!stack.empty()) {
+            const GameObject* o = stack.back();
+            stack.pop_back();
+            if (!includeInactive && !o->activeInHierarchy_) continue;
+            if (T* t = o->GetComponent<T>()) return t;
+            const auto& children = o->transform->children();
+            for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->gameObject);
+        }
         return nullptr;
     }
     template <class T>
@@ -72,6 +81,11 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The component as a T, or null: GetComponent's test for one component.
+    template <class T>
+    static T* As(Component& c) {
+        return Is<T>(c, TypeOf<T>()) ? static_cast<T*>(&c) : nullptr;
+    }
 
     // Found among active objects of every loaded scene, persistent ones included.
     static GameObject* Find(const std::string& nameOrPath);
@@ -81,6 +95,14 @@ public:
 private:
     friend class Engine;
     friend class Scene;
+    // By the registered type chain where both types are registered (a few pointer compares);
+    // classes only tests or helpers know are asked the language.
+    template <class T>
+    static bool Is(const Component& c, const TypeInfo& want) {
+        const TypeInfo& have = c.Type();
+        if (!want.name.empty() && !have.name.empty()) return have.IsA(want);
+        return dynamic_cast<const T*>(&c) != nullptr;
+    }
     template <class T>
     friend Component* AddComponentOfType(GameObject&);
     Component* Attach(std::unique_ptr<Component> component, const TypeInfo& type);

@@ -130,10 +130,12 @@ struct IsVector<std::vector<T, A>> : std::true_type {
 template <class M>
 const FieldType& FieldTypeOf();
 
-// A wrapper that stores its value as its first member and names it `ReflectedAs` is reflected
-// as that value: scene data and copies write the value in place, code assigns through the wrapper.
+// A wrapper that stores its value as its first member (or as its only, non-virtual base) and names
+// it `ReflectedAs` is reflected as that value: scene data and copies write the value in place,
+// code assigns through the wrapper.
 template <class M>
-concept ReflectsAsValue = requires { typename M::ReflectedAs; } && std::is_standard_layout_v<M>;
+concept ReflectsAsValue = requires { typename M::ReflectedAs; } &&
+                          (std::is_standard_layout_v<M> || std::is_base_of_v<typename M::ReflectedAs, M>);
 
 template <class M>
 FieldType MakeFieldType() {

@@ -43,6 +43,7 @@ void SceneBuilder::Write(const FieldPlan& field, Component& component) const {
         return;
     }
     ValueConverter(PlanReferences(plan_, *field.scope, built_)).Convert(*field.value, *field.field->type, field.field->Address(component));
+    component.OnFieldsWritten();
 }
 
 }  // namespace engine

@@ -3,6 +3,9 @@
 // their own) under gravity, forces and impulses, in fixed steps, and rests on solid colliders.
 // A kinematic body is moved only by whoever sets its transform. Bodies do not turn: a push at a
 // point moves a body as the same push at its centre would.
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics/TouchMemory.h"
@@ -37,6 +40,9 @@ private:
     bool CanTakePush(const char* what) const;
 
     PhysicsWorld* world_ = nullptr;
+    // The colliders it carries, as the world last found them (see PhysicsWorld::CollidersOf).
+    std::vector<class Collider*> carried_;
+    uint64_t carriedKey_ = ~0ull;
     Vector3 force_{0};
     TouchMemory touching_;
 };

@@ -6,11 +6,10 @@ namespace engine {
 
 class BoxCollider : public Collider {
 public:
-    Vector3 center{0};
-    Vector3 size{1};
+    Watched<Vector3> center{this, Vector3(0)};
+    Watched<Vector3> size{this, Vector3(1)};
 
     LocalShape Shape() const override { return {LocalShape::Kind::Box, 1, center, size}; }
-    std::span<const std::byte> ShapeFields() const override { return FieldBlock(center, size); }
 };
 
 }  // namespace engine

@@ -6,15 +6,14 @@ namespace engine {
 
 class CapsuleCollider : public Collider {
 public:
-    Vector3 center{0};
-    float radius = 0.5f;
-    float height = 2.0f;
-    int direction = 1;
+    Watched<Vector3> center{this, Vector3(0)};
+    Watched<float> radius{this, 0.5f};
+    Watched<float> height{this, 2.0f};
+    Watched<int> direction{this, 1};
 
     LocalShape Shape() const override {
-        return {LocalShape::Kind::Capsule, direction, center, Vector3(radius, height, 0)};
+        return {LocalShape::Kind::Capsule, direction, center, Vector3(radius.value(), height.value(), 0)};
     }
-    std::span<const std::byte> ShapeFields() const override { return FieldBlock(center, direction); }
 };
 
 }  // namespace engine

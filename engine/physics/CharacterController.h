@@ -9,9 +9,9 @@ namespace engine {
 
 class CharacterController : public Collider {
 public:
-    float height = 2.0f;
-    float radius = 0.5f;
-    Vector3 center{0};
+    Watched<float> height{this, 2.0f};
+    Watched<float> radius{this, 0.5f};
+    Watched<Vector3> center{this, Vector3(0)};
 
     // Results of the last Move.
     CollisionFlags collisionFlags = CollisionFlags::None;
@@ -24,8 +24,9 @@ public:
     // does not move and reports no flags.
     CollisionFlags Move(const Vector3& motion);
 
-    LocalShape Shape() const override { return {LocalShape::Kind::Capsule, 1, center, Vector3(radius, height, 0)}; }
-    std::span<const std::byte> ShapeFields() const override { return FieldBlock(height, center); }
+    LocalShape Shape() const override {
+        return {LocalShape::Kind::Capsule, 1, center, Vector3(radius.value(), height.value(), 0)};
+    }
 
 private:
     TouchMemory touching_;

@@ -17,7 +17,13 @@ void Collider::OnDisable() {
     if (world_) world_->Remove(*this);
 }
 
-Body* Collider::attachedBody() const { return gameObject->GetComponentInParent<Body>(); }
+void Collider::OnFieldsWritten() {
+    if (world_) world_->ShapeChanged(*this);
+}
+
+Body* Collider::attachedBody() const {
+    return world_ ? world_->BodyOf(*this) : gameObject->GetComponentInParent<Body>();
+}
 
 const WorldShape& Collider::worldShape() const {
     static const WorldShape nowhere;

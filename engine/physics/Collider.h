@@ -1,10 +1,8 @@
 #pragma once
 // Base of every collider. While enabled and active it takes part in casts, overlaps, triggers
 // and contacts; its layer and tag are its object's. Registration follows OnEnable / OnDisable.
-#include <cstddef>
-#include <span>
-
 #include "engine/core/GameObject.h"
+#include "engine/core/Watched.h"
 #include "engine/physics/Aabb.h"
 #include "engine/physics/WorldShape.h"
 
@@ -28,22 +26,14 @@ public:
     const WorldShape& worldShape() const;
     Aabb bounds() const { return worldShape().Bounds(); }
 
-    // The shape as this collider's fields describe it, in its object's space.
+    // The shape as this collider's fields describe it, in its object's space. Shape fields are
+    // Watched, so the physics world rebuilds a shape only when one is written.
     virtual LocalShape Shape() const = 0;
-    // Those fields as one block of memory (they are declared together), so that a sync can tell
-    // a changed shape by comparing bytes, without a virtual call per collider.
-    virtual std::span<const std::byte> ShapeFields() const = 0;
+    void OnFieldsWritten() override;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
-
-    template <class First, class Last>
-    static std::span<const std::byte> FieldBlock(const First& first, const Last& last) {
-        auto* begin = reinterpret_cast<const std::byte*>(&first);
-        auto* end = reinterpret_cast<const std::byte*>(&last) + sizeof(Last);
-        return {begin, static_cast<size_t>(end - begin)};
-    }
 
 private:
     friend class PhysicsWorld;

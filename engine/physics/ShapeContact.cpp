@@ -37,6 +37,11 @@ std::optional<SegmentBoxResult> SegmentBox(const WorldShape& s, const WorldShape
     const glm::mat3 toLocal = glm::transpose(box.axes);
     const Vector3 p0 = toLocal * (s.a - box.center), p1 = toLocal * (s.b - box.center);
     const Vector3& h = box.half;
+    // Clear of the box on one of its axes, by more than the radius and the reach: no contact,
+    // without the search along the segment.
+    const Vector3 grow(s.radius + reach);
+    if (glm::any(glm::greaterThan(glm::min(p0, p1) - grow, h)) || glm::any(glm::lessThan(glm::max(p0, p1) + grow, -h)))
+        return std::nullopt;
     auto at = [&](float t) { return geometry::BoxDistance(p0 + (p1 - p0) * t, h); };
     float t = 0;
     if (glm::length(p1 - p0) > kEpsilon) {

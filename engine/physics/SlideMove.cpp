@@ -24,7 +24,12 @@ Vector3 SlideMove::Move(PhysicsWorld& world, Transform& mover, const std::vector
         mover.SetPosition(start + motion);
         return motion;
     }
-    std::vector<WorldShape> shapes;
+    // Scratch kept between moves (a move calls no script, so none runs inside another).
+    static thread_local std::vector<WorldShape> shapes, solidShapes;
+    static thread_local std::vector<Collider*> solids;
+    shapes.clear();
+    solids.clear();
+    solidShapes.clear();
     Aabb bounds;
     float thinnest = 1e30f;
     for (Collider* c : own) {
@@ -37,9 +42,7 @@ Vector3 SlideMove::Move(PhysicsWorld& world, Transform& mover, const std::vector
     // Pushes out of what the mover sinks into can carry it a little past its motion.
     Aabb swept = Aabb::Union(bounds, {bounds.min + motion, bounds.max + motion})
                      .Grown(kTouch + std::max(0.05f, 0.5f * std::min(thinnest, 1.0f)));
-    std::vector<Collider*> solids;
     world.SolidsNear(swept, mover, solids);
-    std::vector<WorldShape> solidShapes;
     solidShapes.reserve(solids.size());
     for (Collider* s : solids) solidShapes.push_back(world.ShapeOf(*s));
 

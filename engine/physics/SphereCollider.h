@@ -6,11 +6,10 @@ namespace engine {
 
 class SphereCollider : public Collider {
 public:
-    Vector3 center{0};
-    float radius = 0.5f;
+    Watched<Vector3> center{this, Vector3(0)};
+    Watched<float> radius{this, 0.5f};
 
-    LocalShape Shape() const override { return {LocalShape::Kind::Sphere, 1, center, Vector3(radius, 0, 0)}; }
-    std::span<const std::byte> ShapeFields() const override { return FieldBlock(center, radius); }
+    LocalShape Shape() const override { return {LocalShape::Kind::Sphere, 1, center, Vector3(radius.value(), 0, 0)}; }
 };
 
 }  // namespace engine

@@ -125,7 +125,10 @@ std::string Animator::currentState() const {
 
 void Animator::Rebind() {
     for (const Saved& s : saved_)
-        if (s.target) std::memcpy(s.address, s.value.data(), s.bytes);
+        if (s.target) {
+            std::memcpy(s.address, s.value.data(), s.bytes);
+            s.target->OnFieldsWritten();
+        }
     parameters_.clear();
     current_ = -1;
     time_ = 0;
@@ -241,6 +244,7 @@ void Animator::ApplyTracks(float time) {
         if (!c) continue;
         const AnimatorTrack& t = *b.track;
         Write(Address(*c, t), t.kind, SampleKeyframes(t.times, t.values, time, LerpKey));
+        c->OnFieldsWritten();
     }
 }
 

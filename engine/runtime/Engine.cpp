@@ -275,20 +275,46 @@ void Engine::DisableComponent(Component& c) {
     if (auto* b = dynamic_cast<Behaviour*>(&c)) sequences.StopAll(*b);
 }
 
-void Engine::RefreshActive(GameObject& o, bool parentActive) {
-    bool now = parentActive && o.activeSelf_;
-    if (now == o.activeInHierarchy_) return;
-    o.activeInHierarchy_ = now;
-    if (!o.scene_->staged_) {
-        if (now) {
-            Awaken(o);
-        } else {
-            for (size_t i = 0; i < o.components_.size(); ++i)
-                if (!o.components_[i]->IsDestroyed()) DisableComponent(*o.components_[i]);
+// Depth first over a copy of each object's children, without recursion: hierarchies may be deep.
+template <class Enter, class Leave>
+void Engine::WalkTree(GameObject& top, Enter&& enter, Leave&& leave) {
+    struct Level {
+        GameObject* object;
+        std::vector<Transform*> children;
+        size_t next = 0;
+    };
+    std::vector<Level> stack;
+    if (enter(top, nullptr)) stack.push_back({&top, top.transform->children()});
+    while (!stack.empty()) {
+        Level& level = stack.back();
+        if (level.next == level.children.size()) {
+            GameObject* done = level.object;
+            stack.pop_back();
+            leave(*done);
+            continue;
         }
+        GameObject* parent = level.object;
+        GameObject& child = *level.children[level.next++]->gameObject;
+        if (enter(child, parent)) stack.push_back({&child, child.transform->children()});
     }
-    auto children = o.transform->children();
-    for (Transform* child : children) RefreshActive(*child->gameObject, o.activeInHierarchy_);
+}
+
+void Engine::RefreshActive(GameObject& top, bool parentActive) {
+    auto enter = [&](GameObject& o, GameObject* parent) {
+        bool now = (parent ? parent->activeInHierarchy_ : parentActive) && o.activeSelf_;
+        if (now == o.activeInHierarchy_) return false;
+        o.activeInHierarchy_ = now;
+        if (!o.scene_->staged_) {
+            if (now) {
+                Awaken(o);
+            } else {
+                for (size_t i = 0; i < o.components_.size(); ++i)
+                    if (!o.components_[i]->IsDestroyed()) DisableComponent(*o.components_[i]);
+            }
+        }
+        return true;
+    };
+    WalkTree(top, enter, [](GameObject&) {});
 }
 
 void Engine::SetObjectActive(GameObject& o, bool active) {
@@ -323,18 +349,21 @@ void Engine::HierarchyChanged(GameObject& o) {
     RefreshActive(o, parent ? parent->gameObject->activeInHierarchy_ : true);
 }
 
-void Engine::MoveToScene(GameObject& o, Scene& scene) {
-    Scene* from = o.scene_;
-    if (from == &scene) return;
-    for (auto& owned : from->objects_) {
-        if (owned.get() == &o) {
-            scene.objects_.push_back(std::move(owned));
-            break;
+void Engine::MoveToScene(GameObject& top, Scene& scene) {
+    auto enter = [&](GameObject& o, GameObject*) {
+        Scene* from = o.scene_;
+        if (from == &scene) return false;
+        for (auto& owned : from->objects_) {
+            if (owned.get() == &o) {
+                scene.objects_.push_back(std::move(owned));
+                break;
+            }
         }
-    }
-    o.scene_ = &scene;
-    scenesDirty_ = true;
-    for (Transform* child : o.transform->children()) MoveToScene(*child->gameObject, scene);
+        o.scene_ = &scene;
+        scenesDirty_ = true;
+        return true;
+    };
+    WalkTree(top, enter, [](GameObject&) {});
 }
 
 void Engine::MakePersistent(GameObject& o) {
@@ -357,20 +386,23 @@ void Engine::DestroyDeferred(Component& c) {
     if (!c.IsDestroyed()) destroyComponents_.emplace_back(&c);
 }
 
-void Engine::TearDown(GameObject& o) {
-    if (o.IsDestroyed()) return;
-    o.pendingDestroy_ = true;
-    for (auto& c : o.components_)
-        if (!c->IsDestroyed()) DisableComponent(*c);
-    for (auto& c : o.components_) {
-        if (c->IsDestroyed()) continue;
-        if (c->awoken_) c->OnDestroy();
-        c->MarkDestroyed();
-    }
-    auto children = o.transform->children();
-    for (Transform* child : children) TearDown(*child->gameObject);
-    o.MarkDestroyed();
-    listsDirty_ = scenesDirty_ = true;
+void Engine::TearDown(GameObject& top) {
+    auto enter = [&](GameObject& o, GameObject*) {
+        if (o.IsDestroyed()) return false;
+        o.pendingDestroy_ = true;
+        for (auto& c : o.components_)
+            if (!c->IsDestroyed()) DisableComponent(*c);
+        for (auto& c : o.components_) {
+            if (c->IsDestroyed()) continue;
+            if (c->awoken_) c->OnDestroy();
+            c->MarkDestroyed();
+        }
+        return true;
+    };
+    WalkTree(top, enter, [&](GameObject& o) {
+        o.MarkDestroyed();
+        listsDirty_ = scenesDirty_ = true;
+    });
 }
 
 void Engine::DestroyNow(GameObject& o) {

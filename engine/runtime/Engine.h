@@ -122,6 +122,10 @@ private:
     // A refused load logs why; one that lost to another load goes quietly.
     void AbandonLoad(PendingLoad& load, const std::string& error, bool refused);
     void Awaken(GameObject& object);
+    // Calls enter(object, parent or null) top down and leave(object) once its children are done;
+    // enter returns whether to go into the object's children.
+    template <class Enter, class Leave>
+    static void WalkTree(GameObject& top, Enter&& enter, Leave&& leave);
     void RefreshActive(GameObject& object, bool parentActive);
     void RefreshRunnable(Component& c);
     void DisableComponent(Component& c);

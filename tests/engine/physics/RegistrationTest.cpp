@@ -13,7 +13,9 @@ TEST_F(PhysicsFixture, EveryPhysicsComponentCanBeBuiltAndSetByName) {
         {"CapsuleCollider", {"isTrigger", "center", "radius", "height", "direction"}},
         {"CharacterController", {"isTrigger", "height", "radius", "center"}},
         {"Body", {"mass", "isKinematic", "useGravity", "velocity"}},
-        {"NavAgent", {"speed", "stoppingDistance", "updatePosition", "updateRotation"}},
+        {"NavAgent",
+         {"speed", "angularSpeed", "acceleration", "stoppingDistance", "radius", "height", "updatePosition",
+          "updateRotation"}},
         {"BodyMover", {"movingTurnSpeed", "stationaryTurnSpeed"}},
     };
     for (const Expected& e : cases) {

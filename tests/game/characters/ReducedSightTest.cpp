@@ -74,7 +74,8 @@ TEST_F(Threats, TheTwinWalksOnlyWhereItIsSent) {
     EXPECT_EQ(figure->transform->position(), Vector3(0));
     twin->SetTarget(spot->transform);
     Seconds(1);
-    EXPECT_NEAR(figure->transform->position().z, 2, 0.05f);
+    // From rest at 2 m/s, speeding up at the agent's 8 m/s² for its first quarter second.
+    EXPECT_NEAR(figure->transform->position().z, 1.75f, 0.05f);
 }
 
 // Scene wiring (an animation event, a binding) sends it by the name of the object to walk to.

@@ -1,0 +1,67 @@
+#pragma once
+// Where an agent of one size can stand on one floor height: a fine grid over the level's static
+// colliders, baked from their footprints grown by the agent's radius. Paths are found with A*
+// over the free cells (8 neighbours, no corner cutting) and string-pulled to the few corners a
+// walker needs. Free cells are labelled by connected region, so an unreachable destination is
+// known at once and answered with the nearest point that can be reached.
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct NavPath {
+    std::vector<Vector3> corners;  // from the start to the end, at the start's height
+    bool complete = false;          // the end is the destination; otherwise the nearest reachable point
+    float Length() const;
+};
+
+class NavGrid {
+public:
+    // A footprint on the ground plane: a convex outline (x, z) that blocks the agent.
+    struct Obstacle {
+        std::vector<Vector2> outline;
+    };
+    static constexpr float kCell = 0.25f;
+
+    // `area` (min x, min z, max x, max z) bounds the level; cells whose centre lies within
+    // `radius` of an obstacle's outline are blocked.
+    void Bake(const Vector4& area, const std::vector<Obstacle>& obstacles, float radius);
+
+    // False only when the start is off the grid; a path that cannot reach `goal` ends nearest it.
+    bool FindPath(const Vector3& start, const Vector3& goal, NavPath& path);
+    bool Walkable(const Vector3& at) const;
+    bool Contains(const Vector3& at) const { return Cell(at) >= 0; }
+    Vector2 origin() const { return origin_; }
+    int width() const { return width_; }
+    int depth() const { return depth_; }
+
+private:
+    int Cell(const Vector3& at) const;
+    Vector3 Centre(int cell, float y) const;
+    bool Free(int x, int z) const { return x >= 0 && z >= 0 && x < width_ && z < depth_ && region_[Index(x, z)] > 0; }
+    int Index(int x, int z) const { return z * width_ + x; }
+    // The free cell nearest `cell` inside `region`, found ring by ring; -1 if none.
+    int NearestIn(int cell, int region) const;
+    // The segment between two points crosses only free cells.
+    bool Clear(const Vector3& a, const Vector3& b) const;
+    void Label();
+
+    Vector2 origin_{0};
+    int width_ = 0, depth_ = 0;
+    std::vector<int32_t> region_;  // 0 blocked, else the connected region's number
+    struct Box {
+        int x0, z0, x1, z1;
+    };
+    std::vector<Box> regionBoxes_;  // cell bounds of each region, by number
+    // A* scratch, kept between queries; `stamp_` marks which entries belong to the current one.
+    std::vector<float> cost_;
+    std::vector<int32_t> from_;
+    std::vector<uint32_t> seen_;
+    std::vector<std::pair<float, int>> open_;
+    uint32_t stamp_ = 0;
+};
+
+}  // namespace engine
