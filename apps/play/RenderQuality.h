@@ -20,7 +20,7 @@ struct RenderQuality {
     static RenderQuality ForLevel(int level) {
         RenderQuality q;
         level = std::clamp(level, 0, 5);
-        q.pixelLights = level >= 4;
+        q.pixelLights = level >= 3;
         q.patterns = level >= 1;
         q.shadows = level >= 3;
         q.shadowSize = level >= 5 ? 1024 : 512;

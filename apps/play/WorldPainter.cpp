@@ -72,8 +72,8 @@ bool WorldPainter::Init(const Gl& gl, GlslDialect glsl, std::string& error) {
     gl_ = &gl;
     glsl_ = glsl;
     // The plainest and the fullest now, so a fault in the shaders shows at start.
-    if (!Build(variants_[0], 0, error) || !Build(variants_[shaders::kAllFeatures - 1], shaders::kAllFeatures - 1, error))
-        return false;
+    const int fullest = shaders::kVariants - 1;
+    if (!Build(variants_[0], 0, error) || !Build(variants_[fullest], fullest, error)) return false;
     if (!particles_.Build(gl, glsl, shaders::kParticleVertex, shaders::kParticleFragment, {"aPosition", "aCorner", "aColor"}, error))
         return false;
     if (!shadow_.Init(gl, glsl, error)) return false;
@@ -176,8 +176,7 @@ void WorldPainter::Lights(const WorldView& world) {
     gl.Uniform4fv(program_.Uniform("uLocalDirection"), WorldView::kMaxLocal, directions);
     gl.Uniform3fv(program_.Uniform("uLocalColor"), WorldView::kMaxLocal, colors);
     auto count = static_cast<GLint>(world.locals.size());
-    bool perPixel = (features_ & shaders::kLampsPerPixel) != 0;
-    gl.Uniform1i(program_.Uniform("uPixelLocals"), perPixel ? count : 0);
+    bool perPixel = features_ >= shaders::kLampUnit;
     gl.Uniform1i(program_.Uniform("uVertexLocals"), perPixel ? 0 : count);
 }
 
@@ -264,8 +263,8 @@ void WorldPainter::Paint(const WorldView& world, QuadPainter& quads, int width, 
     // Each frame pays only for what it shows: no lamp, no per-pixel lamp loop.
     bool patterned = std::any_of(world.opaque.begin(), world.opaque.end(), [](const WorldDraw& d) { return d.pattern > 0; }) ||
                      std::any_of(world.transparent.begin(), world.transparent.end(), [](const WorldDraw& d) { return d.pattern > 0; });
-    int features = (patterned ? shaders::kPatterns : 0) | (shadows ? shaders::kShadows : 0) |
-                   (world.quality.pixelLights && !world.locals.empty() ? shaders::kLampsPerPixel : 0);
+    int lamps = world.quality.pixelLights ? static_cast<int>(world.locals.size()) : 0;
+    int features = (patterned ? shaders::kPatterns : 0) | (shadows ? shaders::kShadows : 0) | lamps * shaders::kLampUnit;
     current_ = &variants_[features];
     features_ = features;
     if (!current_->program.built()) {

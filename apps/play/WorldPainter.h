@@ -8,6 +8,7 @@
 #include "apps/play/GlProgram.h"
 #include "apps/play/PatternTextures.h"
 #include "apps/play/ShadowMap.h"
+#include "apps/play/WorldShaders.h"
 #include "apps/play/WorldView.h"
 
 namespace play {
@@ -45,7 +46,7 @@ private:
               patterned = -1, patternScale = -1;
     };
     bool Build(Variant& v, int features, std::string& error);
-    Variant variants_[8];
+    Variant variants_[shaders::kVariants];
     GlslDialect glsl_ = GlslDialect::Core330;
     int features_ = 0;
     Variant* current_ = nullptr;

@@ -21,7 +21,8 @@ namespace {
 }  // namespace
 
 // Built several ways by defines before the body: PATTERNS adds the surface patterns,
-// LAMPS_PER_PIXEL point and spot lights per pixel (else per vertex), SHADOWS the shadow map.
+// LAMPS_PER_PIXEL (1 to 4) that many point and spot lights per pixel (else per vertex),
+// SHADOWS the shadow map.
 // Without them every light is summed per vertex and a pixel only pays for its fog.
 const char* const kWorldVertex = R"(
 ATTRIBUTE vec3 aPosition;
@@ -107,7 +108,6 @@ const char* const kWorldFragment = R"(
 uniform sampler2D uShadowMap;
 uniform sampler2D uPattern;
 uniform int uPatterned;
-uniform int uPixelLocals;
 uniform int uFog;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
@@ -132,18 +132,19 @@ VARYING vec3 vShadow;
 void main() {
 #ifdef LAMPS_PER_PIXEL
     vec3 light = vLight;
-    // Spelt out rather than looped: the software rasteriser runs constant indices far faster.
-    if (uPixelLocals > 0) {
-        vec3 n = vNormal;  // near enough unit length across a face, and a square root saved
-        light += Local(0, vWorld, n);
-        if (uPixelLocals > 1) {
-            light += Local(1, vWorld, n);
-            if (uPixelLocals > 2) {
-                light += Local(2, vWorld, n);
-                if (uPixelLocals > 3) light += Local(3, vWorld, n);
-            }
-        }
-    }
+    // As many lamps as the frame has, spelt out: the software rasteriser runs every branch of a
+    // shader, so a lamp it does not need must not be in the code at all.
+    vec3 n = vNormal;  // near enough unit length across a face, and a square root saved
+    light += Local(0, vWorld, n);
+#if LAMPS_PER_PIXEL > 1
+    light += Local(1, vWorld, n);
+#endif
+#if LAMPS_PER_PIXEL > 2
+    light += Local(2, vWorld, n);
+#endif
+#if LAMPS_PER_PIXEL > 3
+    light += Local(3, vWorld, n);
+#endif
     vec3 base = vBase;
 #ifdef PATTERNS
     if (uPatterned == 1) base *= 0.5 + TEXTURE(uPattern, vUv).r;

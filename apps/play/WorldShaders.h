@@ -8,13 +8,14 @@
 
 namespace play::shaders {
 
-// The world shader's variants: a set of these bits picks its defines.
-enum Feature { kPatterns = 1, kLampsPerPixel = 2, kShadows = 4, kAllFeatures = 8 };
+// The world shader's variants: patterns and shadows as bits, and the count of lamps lit per
+// pixel (0 to 4) above them.
+enum Feature { kPatterns = 1, kShadows = 2, kLampUnit = 4, kVariants = 5 * kLampUnit };
 inline std::string WorldDefines(int features) {
     std::string d;
     if (features & kPatterns) d += "#define PATTERNS\n";
-    if (features & kLampsPerPixel) d += "#define LAMPS_PER_PIXEL\n";
     if (features & kShadows) d += "#define SHADOWS\n";
+    if (int lamps = features / kLampUnit) d += "#define LAMPS_PER_PIXEL " + std::to_string(lamps) + "\n";
     return d;
 }
 extern const char* const kWorldVertex;

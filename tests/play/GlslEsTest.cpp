@@ -44,7 +44,7 @@ protected:
 
 TEST_F(GlslEs, EveryShaderBuildsAsEs300) {
     std::string error;
-    for (int features = 0; features < play::shaders::kAllFeatures; ++features) {
+    for (int features = 0; features < play::shaders::kVariants; ++features) {
         std::string defines = play::shaders::WorldDefines(features);
         play::GlProgram program;
         EXPECT_TRUE(program.Build(gl, GlslDialect::Es300, (defines + play::shaders::kWorldVertex).c_str(),
