@@ -85,11 +85,14 @@ std::optional<ordered_json> Observer::Captured(const std::string& text) const {
     return it->second;
 }
 
+bool Observer::Holds(const ordered_json& actual, const std::string& op, const std::string& expected, std::string& why) const {
+    const std::optional<ordered_json> captured = Captured(expected);
+    return captured ? Expectation::HoldsValue(actual, op, *captured, why) : Expectation::Holds(actual, op, expected, why);
+}
+
 void Observer::Compare(const ordered_json& actual, const std::string& op, const std::string& expected) const {
     std::string why;
-    const std::optional<ordered_json> captured = Captured(expected);
-    const bool holds = captured ? Expectation::HoldsValue(actual, op, *captured, why) : Expectation::Holds(actual, op, expected, why);
-    if (!holds) throw CheckFailed{why, actual};
+    if (!Holds(actual, op, expected, why)) throw CheckFailed{why, actual};
 }
 
 void Observer::ExpectHost(const ScriptCommand& c) {

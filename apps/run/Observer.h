@@ -42,7 +42,9 @@ public:
     void ExpectStore(const ScriptCommand& c) const;
     void ExpectFile(const ScriptCommand& c) const;
 
-    // Compares with the text or the captured value it names; throws CheckFailed when it fails.
+    // Whether the value compares with the text or the captured value it names; why not, when not.
+    bool Holds(const nlohmann::ordered_json& actual, const std::string& op, const std::string& expected, std::string& why) const;
+    // The same as a check: throws CheckFailed when it fails.
     void Compare(const nlohmann::ordered_json& actual, const std::string& op, const std::string& expected) const;
 
 private:

@@ -56,7 +56,9 @@ const char* RunOptions::Help() {
            "  capture NAME OBJECT Component.field (then $NAME as a VALUE), expect-scene INDEX|NAME,\n"
            "  expect-log TEXT, mark, expect-no-log TEXT, expect-audio OBJECT play|oneshot|stop|pause|unpause|end [CLIP],\n"
            "  expect-count NAME N, expect-absent OBJECT[:Component], expect-host REQUEST, reward,\n"
-           "  expect-store KEY OP VALUE, expect-file PATH exists|missing|bytes N\n"
+           "  expect-store KEY OP VALUE, expect-file PATH exists|missing|bytes N,\n"
+           "  walk-to OBJECT [within METRES] | walk-to X Z, look-at OBJECT, include FILE,\n"
+           "  repeat FILE until OBJECT Component.field OP VALUE\n"
            "Engine state reads as components of any object: RenderSettings, Time, AudioListener, Cursor,\n"
            "Screen, QualitySettings, Application, Debug.\n";
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 
 #include "NumberText.h"
@@ -30,6 +32,7 @@ const std::pair<const char*, Kind> kCommands[] = {
     {"expect-host", Kind::ExpectHost}, {"reward", Kind::Reward}, {"expect-store", Kind::ExpectStore},
     {"expect-file", Kind::ExpectFile}, {"restart", Kind::Restart},
     {"pointer-at", Kind::PointerAt},   {"tap", Kind::Tap},
+    {"walk-to", Kind::WalkTo},    {"look-at", Kind::LookAt},
 };
 
 std::string Unquote(const std::string& s) {
@@ -121,6 +124,11 @@ public:
                 Need(3, "expect-count OBJECT N");
                 c_.object = t_[1].text;
                 c_.numbers.push_back(static_cast<double>(NumberText::Whole(t_[2].text, 0, 1'000'000'000, "a count")));
+                break;
+            case Kind::WalkTo: WalkTo(); break;
+            case Kind::LookAt:
+                Exactly(2, "look-at OBJECT");
+                c_.object = t_[1].text;
                 break;
             default: ObserverCommand(); break;
         }
@@ -245,6 +253,24 @@ private:
             c_.seconds = NumberText::InRange(number, 0, kMaxSeconds, "a wait in seconds");
         }
     }
+    // walk-to X Z | walk-to OBJECT [within METRES]: a point has two numbers and no object.
+    void WalkTo() {
+        Need(2, "walk-to OBJECT [within METRES] | walk-to X Z");
+        double x = 0;
+        auto numeric = [](const std::string& s, double& v) {
+            auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+            return ec == std::errc() && end == s.data() + s.size();
+        };
+        if (t_.size() == 3 && numeric(t_[1].text, x)) {
+            c_.numbers = {Num(1), Num(2)};
+            return;
+        }
+        c_.object = t_[1].text;
+        if (t_.size() == 2) return;
+        if (t_.size() != 4 || t_[2].text != "within") throw std::invalid_argument("usage: walk-to OBJECT [within METRES] | walk-to X Z");
+        c_.numbers = {Num(3)};
+        if (c_.numbers[0] < 0) throw std::invalid_argument("a reach is not negative: \"" + t_[3].text + "\"");
+    }
     void Input(std::string text, bool axis) {
         while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
         std::string why;
@@ -270,7 +296,38 @@ private:
 
 }  // namespace
 
-std::vector<ScriptCommand> ScriptParser::Parse(const std::string& text, const std::string& fileName) {
+namespace {
+constexpr int kMostIncludes = 8;  // deep enough for parts of parts; a file that includes itself stops here
+
+std::vector<ScriptCommand> ParseText(const std::string& text, const std::string& fileName, int depth);
+
+// `include PATH`: the commands of another script, its path taken from the including file's folder.
+std::vector<ScriptCommand> Include(const std::string& line, const std::string& fileName, int depth) {
+    std::vector<Token> t = Tokens(line);
+    if (t.size() != 2) throw std::invalid_argument("usage: include FILE");
+    if (depth >= kMostIncludes) throw std::invalid_argument("includes nest deeper than " + std::to_string(kMostIncludes));
+    const std::filesystem::path path = std::filesystem::path(fileName).parent_path() / t[1].text;
+    std::string content, why;
+    if (!engine::ReadFileText(path, ScriptParser::maxBytes, content, &why))
+        throw std::invalid_argument(why + " (cannot read the script)");
+    return ParseText(content, path.string(), depth + 1);
+}
+
+bool Starts(const std::string& line, const std::string& word) {
+    return line.rfind(word, 0) == 0 && (line.size() == word.size() || std::isspace(static_cast<unsigned char>(line[word.size()])));
+}
+
+// `repeat FILE until OBJECT Component.field OP VALUE`: the condition is read as `expect` reads it.
+void Repeat(ScriptCommand& c, const std::string& fileName, int depth) {
+    const std::vector<Token> t = Tokens(c.text);
+    if (t.size() < 7 || t[2].text != "until") throw std::invalid_argument("usage: repeat FILE until OBJECT Component.field OP VALUE");
+    const std::string condition = "expect " + c.text.substr(t[3].begin);
+    LineParser(condition, c).Parse();
+    c.kind = Kind::Repeat;
+    c.body = Include("include " + c.text.substr(t[1].begin, t[2].begin - t[1].begin), fileName, depth);
+}
+
+std::vector<ScriptCommand> ParseText(const std::string& text, const std::string& fileName, int depth) {
     std::vector<ScriptCommand> commands;
     std::istringstream in(text);
     std::string line;
@@ -280,15 +337,27 @@ std::vector<ScriptCommand> ScriptParser::Parse(const std::string& text, const st
         if (first == std::string::npos || line[first] == '#') continue;
         ScriptCommand c;
         c.line = number;
+        c.file = fileName;
         c.text = line.substr(first);
         try {
-            LineParser(c.text, c).Parse();
+            if (Starts(c.text, "include")) {
+                for (ScriptCommand& included : Include(c.text, fileName, depth)) commands.push_back(std::move(included));
+                continue;
+            }
+            if (Starts(c.text, "repeat")) Repeat(c, fileName, depth);
+            else LineParser(c.text, c).Parse();
         } catch (const std::invalid_argument& e) {
             throw ScriptError(fileName + ":" + std::to_string(number) + ": " + e.what());
         }
         commands.push_back(std::move(c));
     }
     return commands;
+}
+
+}  // namespace
+
+std::vector<ScriptCommand> ScriptParser::Parse(const std::string& text, const std::string& fileName) {
+    return ParseText(text, fileName, 0);
 }
 
 std::vector<ScriptCommand> ScriptParser::ParseFile(const std::string& path) {

@@ -2,6 +2,8 @@
 // Reads an input script: one command a line, `#` starts a comment line, a name with spaces is
 // written in double quotes ("Play Button"). The last argument of call, set and expect, and the
 // argument of click, pointer-at, enter, exit, load, expect-scene and expect-log, run to the end of the line.
+// `include FILE` reads another script's commands in its place (FILE from the including file's folder);
+// `repeat FILE until OBJECT Component.field OP VALUE` keeps them as a body played until the condition holds.
 #include <stdexcept>
 #include <string>
 #include <vector>

@@ -12,6 +12,7 @@
 #include "FieldWriter.h"
 #include "NumberText.h"
 #include "ObjectFinder.h"
+#include "PlayerSteering.h"
 #include "PointerAim.h"
 #include "StateDumper.h"
 #include "engine/present/EventSystem.h"
@@ -93,7 +94,7 @@ void ScriptRunner::Report(const ScriptCommand& c, const std::string& message, co
     if (expectation) out_.Failed(c, message, actual);
     else out_.Error(c, message);
     // Commands from the command line (--dump) have no script line.
-    if (c.line > 0) err_ << scriptName_ << ":" << c.line << ": ";
+    if (c.line > 0) err_ << (c.file.empty() ? scriptName_ : c.file) << ":" << c.line << ": ";
     else err_ << "run: ";
     err_ << (expectation ? "expectation failed" : "cannot") << ": " << c.text << ": " << message << "\n";
 }
@@ -190,7 +191,22 @@ void ScriptRunner::Execute(const ScriptCommand& c) {
         case Kind::ExpectStore: observer_.ExpectStore(c); break;
         case Kind::ExpectFile: observer_.ExpectFile(c); break;
         case Kind::Restart: Restart(); break;
+        case Kind::WalkTo:
+        case Kind::LookAt: Steer(c); break;
+        case Kind::Repeat: Repeat(c); break;
     }
+}
+
+void ScriptRunner::Steer(const ScriptCommand& c) {
+    PlayerSteering steering(engine_, [this] {
+        Frames(1);
+        return !quit_;
+    });
+    std::string why;
+    if (c.kind == Kind::LookAt) why = steering.LookAt(Target(c.object, nullptr));
+    else if (c.object.empty()) why = steering.WalkTo(Vector2(c.numbers[0], c.numbers[1]));
+    else why = steering.WalkTo(Target(c.object, nullptr), c.numbers.empty() ? std::nullopt : std::optional<float>(c.numbers[0]));
+    if (!why.empty()) Fail(why);
 }
 
 void ScriptRunner::Aim(const ScriptCommand& c) {
@@ -266,7 +282,7 @@ ordered_json ScriptRunner::Read(const ScriptCommand& c) const {
         fields = std::move(*state);
     } else {
         const TypeInfo& type = Type(c.component);
-        fields = StateDumper::Fields(ComponentOf(Target(c.object, &type), type));
+        fields = StateDumper::Fields(ComponentOf(Target(c.object, &type), type), c.member.substr(0, c.member.find('.')));
     }
     const ordered_json* actual = Expectation::Path(fields, c.member);
     if (!actual) Fail(c.component + " has no field or part \"" + c.member + "\"");
@@ -281,18 +297,39 @@ void ScriptRunner::WaitUntil(const ScriptCommand& c) {
     const long limit = c.frames >= 0 ? c.frames : static_cast<long>(std::ceil(c.seconds / dt_ - 1e-9));
     for (long waited = 0;; ++waited) {
         std::optional<Failure> last;
-        try {
-            observer_.Compare(Read(c), c.op, c.value);
-            return;
-        } catch (const Failure& f) {
-            last = f;
-        }
+        if (Holds(c, last)) return;
         if (waited >= limit || Quitting()) {
             last->message = "still " + last->message + " after " + std::to_string(waited) + " frames";
             throw *last;
         }
         Frames(1);
     }
+}
+
+// Round after round of the same commands, as a player tries again, until the condition holds.
+void ScriptRunner::Repeat(const ScriptCommand& c) {
+    for (int round = 0;; ++round) {
+        std::optional<Failure> last;
+        if (Holds(c, last)) return;
+        if (round >= kMostRounds || Quitting()) {
+            last->message = "still " + last->message + " after " + std::to_string(round) + " rounds";
+            throw *last;
+        }
+        Run(c.body);
+    }
+}
+
+// A condition checked again and again: the usual "not yet" is an answer, not an exception.
+bool ScriptRunner::Holds(const ScriptCommand& c, std::optional<Failure>& why) const {
+    try {
+        ordered_json actual = Read(c);
+        std::string message;
+        if (observer_.Holds(actual, c.op, c.value, message)) return true;
+        why = Failure{std::move(message), std::move(actual)};
+    } catch (const Failure& f) {
+        why = f;  // not there yet counts as not holding
+    }
+    return false;
 }
 
 void ScriptRunner::Restart() {

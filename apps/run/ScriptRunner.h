@@ -55,6 +55,10 @@ private:
     engine::GameObject& Target(const std::string& object, const engine::TypeInfo* type) const;
     const engine::TypeInfo& Type(const std::string& name) const;
     engine::Component& ComponentOf(engine::GameObject& object, const engine::TypeInfo& type) const;
+    void Steer(const ScriptCommand& c);
+    void Repeat(const ScriptCommand& c);
+    bool Holds(const ScriptCommand& c, std::optional<CheckFailed>& why) const;
+    static constexpr int kMostRounds = 100;
     void Aim(const ScriptCommand& c);
     void Tap(const ScriptCommand& c);
     void Pointer(const ScriptCommand& c, bool enter);

@@ -107,6 +107,14 @@ ordered_json StateDumper::Fields(Component& component) {
     return fields;
 }
 
+ordered_json StateDumper::Fields(Component& component, const std::string& name) {
+    const FieldInfo* f = name == "enabled" ? nullptr : component.Type().FindField(name);
+    if (!f) return Fields(component);
+    ordered_json fields = ordered_json::object();
+    fields[f->name] = Value(*f->type, f->Address(component));
+    return fields;
+}
+
 ordered_json StateDumper::ObjectFields(const GameObject& o) {
     Vector3 position = o.transform->position();
     return ordered_json{{"name", o.name},

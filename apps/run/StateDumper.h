@@ -17,6 +17,8 @@ namespace runner {
 class StateDumper {
 public:
     static nlohmann::ordered_json Fields(engine::Component& component);
+    // Only the registered field `name` when there is one (what a wait reads every frame), else all.
+    static nlohmann::ordered_json Fields(engine::Component& component, const std::string& name);
     // name, tag, layer, activeSelf, activeInHierarchy, and the world position and rotation.
     static nlohmann::ordered_json ObjectFields(const engine::GameObject& object);
     // fog, fogColor, fogDensity: what the game last wrote.

@@ -91,7 +91,8 @@ TEST_F(Threats, TheTwinIsSentByNameFromSceneWiring) {
     ASSERT_TRUE(TypeRegistry::Call(*twin, "SetTarget", std::string("Spot")));
     EXPECT_EQ(twin->target.Get(), spot->transform);
     Seconds(1);
-    EXPECT_NEAR(figure->transform->position().x, 2, 0.05f);
+    // As above: 2 m/s, reached at the agent's 8 m/s² (the call came a frame before the second).
+    EXPECT_NEAR(figure->transform->position().x, 1.75f, 0.05f);
     ASSERT_TRUE(TypeRegistry::Call(*twin, "SetTarget", std::string("Nowhere")));
     EXPECT_EQ(twin->target.Get(), nullptr);
     EXPECT_FALSE(TypeRegistry::Call(*twin, "SetTarget", 3));

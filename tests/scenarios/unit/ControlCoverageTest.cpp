@@ -4,6 +4,7 @@
 // Escape from each screen to the pages they open, two steps deep (where the look holds the
 // mouse, Escape frees it first, as on the desktop).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -32,7 +33,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace engine;
 
-const fs::path kContent = (fs::path(__FILE__).parent_path() / "../../../content").lexically_normal();
+const fs::path kContent = fs::path(GAME_CONTENT);
 
 // Whether `element` is `ancestor` or lies under it in the layout.
 bool Within(const UiScene& ui, int element, int ancestor) {
@@ -190,7 +191,9 @@ struct SceneOnScreen {
 class ContentControls : public ::testing::TestWithParam<SceneOnScreen> {
 protected:
     void SetUp() override {
-        data_ = fs::path(testing::TempDir()) / ("coverage-" + GetParam().scene);
+        // A folder of this process's own: the same scene at other sizes runs beside it.
+        data_ = fs::path(testing::TempDir()) / ("coverage-" + std::to_string(getpid()) + "-" + GetParam().scene + "-" +
+                                                std::to_string(GetParam().screen.width));
         setenv("XDG_DATA_HOME", data_.c_str(), 1);
         BuildList list = BuildListFile::Read(kContent);
         scene_ = list.IndexOf(GetParam().scene);
@@ -251,7 +254,7 @@ class ScreensInLevels : public ::testing::TestWithParam<InLevel> {};
 
 TEST_P(ScreensInLevels, EveryUsableControlIsReachedAtItsCentre) {
     const InLevel& c = GetParam();
-    const fs::path data = fs::path(testing::TempDir()) / (std::string("coverage-") + c.name);
+    const fs::path data = fs::path(testing::TempDir()) / ("coverage-" + std::to_string(getpid()) + "-" + c.name);
     setenv("XDG_DATA_HOME", data.c_str(), 1);
     const int scene = BuildListFile::Read(kContent).IndexOf(c.scene);
     ASSERT_GE(scene, 0) << c.scene;

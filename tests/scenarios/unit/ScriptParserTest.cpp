@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "ScriptParser.h"
 
 using runner::ScriptCommand;
@@ -42,6 +45,70 @@ TEST(ScriptParser, ReadsNamesWithSpacesAndArgumentsToTheEndOfTheLine) {
     EXPECT_EQ(commands[7].numbers, (std::vector<double>{1, 2, 3, 90}));
 }
 
+TEST(ScriptParser, TellsAWalkToAPointFromAWalkToAnObject) {
+    const auto c = ScriptParser::Parse("walk-to 3 -4.5\nwalk-to \"Front Door\"\nwalk-to 7 within 0.5\nlook-at Front\n", "s.script");
+    ASSERT_EQ(c.size(), 4u);
+    EXPECT_EQ(c[0].kind, Kind::WalkTo);
+    EXPECT_EQ(c[0].object, "");
+    EXPECT_EQ(c[0].numbers, (std::vector<double>{3, -4.5}));
+    EXPECT_EQ(c[1].object, "Front Door");
+    EXPECT_TRUE(c[1].numbers.empty());
+    EXPECT_EQ(c[2].object, "7");  // an object named by a number, with its reach
+    EXPECT_EQ(c[2].numbers, (std::vector<double>{0.5}));
+    EXPECT_EQ(c[3].kind, Kind::LookAt);
+    EXPECT_EQ(c[3].object, "Front");
+}
+
+TEST(ScriptParser, IncludesAndRepeatsAnotherScriptFromItsOwnFolderAndStopsAnEndlessOne) {
+    const auto dir = std::filesystem::temp_directory_path() / ("include_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(dir / "parts");
+    auto write = [&](const std::filesystem::path& p, const char* text) { std::ofstream(p) << text; };
+    write(dir / "main.script", "wait 1f\ninclude parts/walk.script\nwait 3f\n");
+    write(dir / "parts/walk.script", "# a part\nwait 2f\ninclude again.script\n");
+    write(dir / "parts/again.script", "walk-to Door\n");
+    write(dir / "self.script", "wait 1f\ninclude self.script\n");
+    write(dir / "again.script", "repeat parts/again.script until Reel Fish.caught == \"two words\"\nrepeat parts/again.script Reel Fish.caught == 1\n");
+
+    const auto c = ScriptParser::ParseFile((dir / "main.script").string());
+    ASSERT_EQ(c.size(), 4u);
+    EXPECT_EQ(c[1].frames, 2);
+    EXPECT_EQ(c[1].line, 2);
+    EXPECT_EQ(c[1].file, (dir / "main.script").parent_path() / "parts/walk.script");
+    EXPECT_EQ(c[2].kind, Kind::WalkTo);
+    EXPECT_EQ(c[3].frames, 3);
+    EXPECT_EQ(c[3].file, (dir / "main.script").string());
+    EXPECT_THROW(ScriptParser::ParseFile((dir / "self.script").string()), ScriptError);
+
+    // repeat: the part as its body, the condition read as expect reads it.
+    try {
+        ScriptParser::ParseFile((dir / "again.script").string());
+        ADD_FAILURE() << "a repeat without until was accepted";
+    } catch (const ScriptError& e) {
+        EXPECT_NE(std::string(e.what()).find("again.script:2: usage: repeat FILE until OBJECT Component.field OP VALUE"),
+                  std::string::npos) << e.what();
+    }
+    const auto r = ScriptParser::Parse("repeat parts/again.script until Reel Fish.caught == \"two words\"\n",
+                                       (dir / "r.script").string());
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].kind, Kind::Repeat);
+    EXPECT_EQ(r[0].object, "Reel");
+    EXPECT_EQ(r[0].component, "Fish");
+    EXPECT_EQ(r[0].member, "caught");
+    EXPECT_EQ(r[0].op, "==");
+    EXPECT_EQ(r[0].value, "two words");
+    ASSERT_EQ(r[0].body.size(), 1u);
+    EXPECT_EQ(r[0].body[0].kind, Kind::WalkTo);
+    try {
+        ScriptParser::Parse("include missing.script\n", (dir / "x.script").string());
+        ADD_FAILURE() << "a missing part was accepted";
+    } catch (const ScriptError& e) {
+        const std::string what = e.what();
+        EXPECT_EQ(what.rfind((dir / "x.script").string() + ":1: ", 0), 0u) << what;
+        EXPECT_NE(what.find("(cannot read the script)"), std::string::npos) << what;
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST(ScriptParser, RefusesALineThatIsNotACommandNamingItsLine) {
     struct Case {
         const char* line;
@@ -63,6 +130,11 @@ TEST(ScriptParser, RefusesALineThatIsNotACommandNamingItsLine) {
         {"click", "\"click\" needs an argument"},
         {"dump \"Play Button", "a quote is not closed"},
         {"teleport Player 1 2", "usage: teleport OBJECT X Y Z [YAW]"},
+        {"walk-to", "usage: walk-to OBJECT [within METRES] | walk-to X Z"},
+        {"walk-to Door 2", "usage: walk-to OBJECT [within METRES] | walk-to X Z"},
+        {"walk-to Door within near", "\"near\" is not a number"},
+        {"walk-to Door within -1", "a reach is not negative: \"-1\""},
+        {"look-at Door Frame", "usage: look-at OBJECT"},
     };
     for (const Case& c : cases) {
         try {
