@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 
@@ -74,36 +75,41 @@ void NavGrid::Bake(const Vector4& area, const std::vector<Obstacle>& obstacles, 
 }
 
 void NavGrid::BakeSteps() {
-    steps_.assign(region_.size(), 0);
+    // Free cells in a grid one cell wider on every side, so no neighbour needs a bounds test.
+    const int pw = width_ + 2;
+    std::vector<uint8_t> free(static_cast<size_t>(pw) * static_cast<size_t>(depth_ + 2), 0);
     for (int z = 0; z < depth_; ++z)
+        for (int x = 0; x < width_; ++x)
+            free[static_cast<size_t>((z + 1) * pw + x + 1)] = region_[static_cast<size_t>(Index(x, z))] > 0;
+    steps_.assign(region_.size(), 0);
+    for (int z = 0; z < depth_; ++z) {
+        const uint8_t* up = &free[static_cast<size_t>(z * pw + 1)];  // row z - 1, at x
+        const uint8_t* row = up + pw;
+        const uint8_t* down = row + pw;
         for (int x = 0; x < width_; ++x) {
-            if (!Free(x, z)) continue;
-            uint8_t bits = 0, bit = 1;
-            for (int dz = -1; dz <= 1; ++dz)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    if ((dx | dz) == 0) continue;
-                    const bool open = Free(x + dx, z + dz) && !(dx && dz && (!Free(x + dx, z) || !Free(x, z + dz)));
-                    if (open) bits |= bit;
-                    bit = static_cast<uint8_t>(bit << 1);
-                }
-            steps_[static_cast<size_t>(Index(x, z))] = bits;
+            if (!row[x]) continue;
+            const bool n = up[x], s = down[x], w = row[x - 1], e = row[x + 1];
+            // Bits in the order of the search's steps: (-1,-1) (0,-1) (1,-1) (-1,0) (1,0) (-1,1) (0,1) (1,1).
+            const unsigned bits = (up[x - 1] && n && w) | (n << 1) | ((up[x + 1] && n && e) << 2) | (w << 3) |
+                                  (e << 4) | ((down[x - 1] && s && w) << 5) | (s << 6) | ((down[x + 1] && s && e) << 7);
+            steps_[static_cast<size_t>(Index(x, z))] = static_cast<uint8_t>(bits);
         }
+    }
 }
 
 void NavGrid::Label() {
     // Flood fill, region numbers from 2 up (1 marks free but unlabelled).
     int32_t next = 2;
-    std::vector<int> stack;
+    std::vector<std::pair<int, int>> stack;  // cells as (x, z): no division per cell
     regionBoxes_.assign(2, Box{0, 0, -1, -1});
     for (int start = 0; start < static_cast<int>(region_.size()); ++start) {
         if (region_[static_cast<size_t>(start)] != 1) continue;
         region_[static_cast<size_t>(start)] = next;
-        stack.push_back(start);
+        stack.push_back({start % width_, start / width_});
         Box& box = regionBoxes_.emplace_back(Box{start % width_, start / width_, start % width_, start / width_});
         while (!stack.empty()) {
-            const int c = stack.back();
+            const auto [x, z] = stack.back();
             stack.pop_back();
-            const int x = c % width_, z = c / width_;
             box = {std::min(box.x0, x), std::min(box.z0, z), std::max(box.x1, x), std::max(box.z1, z)};
             const int around[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
             for (const auto& d : around) {
@@ -112,7 +118,7 @@ void NavGrid::Label() {
                 int32_t& r = region_[static_cast<size_t>(Index(nx, nz))];
                 if (r != 1) continue;
                 r = next;
-                stack.push_back(Index(nx, nz));
+                stack.push_back({nx, nz});
             }
         }
         ++next;
