@@ -70,7 +70,7 @@ void BM_PathQuery(benchmark::State& state) {
     }
     NavPath path;
     size_t i = 0, complete = 0;
-    double corners = 0;
+    double corners = 0, checksum = 0;
     BenchClock watch;
     for (auto _ : state) {
         const Vector3& a = points[i % points.size()];
@@ -79,12 +79,16 @@ void BM_PathQuery(benchmark::State& state) {
         grid.FindPath(a, b, path);
         complete += path.complete;
         corners += static_cast<double>(path.corners.size());
+        // Folds the corners in, so two builds that find different paths show different sums.
+        if (i <= points.size())
+            for (const Vector3& c : path.corners) checksum += static_cast<double>(c.x) * 3 + static_cast<double>(c.z);
         benchmark::DoNotOptimize(path);
     }
     state.SetLabel(kLevels[state.range(0)]);
     state.counters["us_per_query"] = watch.UsEach(state);
     state.counters["complete_share"] = static_cast<double>(complete) / static_cast<double>(state.iterations());
     state.counters["corners"] = corners / static_cast<double>(state.iterations());
+    state.counters["checksum"] = checksum;
 }
 BENCHMARK(BM_PathQuery)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 

@@ -23,8 +23,8 @@ std::unique_ptr<Frontend> Frontend::Open(Engine& engine, const FrontendConfig& c
     if (!window) return nullptr;
     std::unique_ptr<Frontend> f(new Frontend(engine, std::move(window), config.touchButtons));
     const Gl& gl = f->window_->gl();
-    bool core = f->window_->core();
-    if (!f->world_.Init(gl, core, error) || !f->quads_.Init(gl, core, error) ||
+    GlslDialect glsl = f->window_->core() ? GlslDialect::Core330 : GlslDialect::Legacy120;
+    if (!f->world_.Init(gl, glsl, error) || !f->quads_.Init(gl, glsl, error) ||
         !f->text_.Init(gl, config.fontFile, error))
         return nullptr;
     f->display_.Start();
@@ -120,7 +120,7 @@ bool Frontend::Frame(double seconds) {
 
 void Frontend::Draw() {
     int w = window_->width(), h = window_->height();
-    world_.Paint(WorldView::Gather(engine_, {static_cast<float>(w), static_cast<float>(h)}), w, h);
+    world_.Paint(WorldView::Gather(engine_, {static_cast<float>(w), static_cast<float>(h)}), quads_, w, h);
     ui_ = UiScene::Gather(engine_, {static_cast<float>(w), static_cast<float>(h)});
     touch_.Layout(w, h);
     touch_.SetShown(showTouch_ && TouchButtons::Wanted(engine_));

@@ -28,8 +28,12 @@ namespace play {
     X(DeleteBuffers) X(BindBuffer) X(BufferData) X(EnableVertexAttribArray)                       \
     X(DisableVertexAttribArray) X(VertexAttribPointer) X(ActiveTexture) X(BlendFuncSeparate)
 
-// From 3.0 on; a 2.1 context may leave them null.
-#define PLAY_GL_ARRAY_FUNCTIONS(X) X(GenVertexArrays) X(BindVertexArray) X(DeleteVertexArrays)
+// From 3.0 on (and in ES 3.0); a 2.1 context may leave them null, and play then does without
+// what needs them (the shadow map).
+#define PLAY_GL_ARRAY_FUNCTIONS(X)                                                               \
+    X(GenVertexArrays) X(BindVertexArray) X(DeleteVertexArrays) X(GenFramebuffers)              \
+    X(BindFramebuffer) X(FramebufferTexture2D) X(CheckFramebufferStatus) X(DeleteFramebuffers) \
+    X(DrawBuffers) X(GenerateMipmap)
 
 struct Gl {
 #define PLAY_GL_DECLARE(name) decltype(&::gl##name) name = nullptr;

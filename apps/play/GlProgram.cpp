@@ -3,15 +3,13 @@
 namespace play {
 
 namespace {
-#ifdef __EMSCRIPTEN__
-// WebGL 2 reads GLSL ES 3.00, the same language as 3.30 core here once precisions are given.
-#define PLAY_GLSL_CORE "#version 300 es\nprecision highp float;\n"
-#else
-#define PLAY_GLSL_CORE "#version 330 core\n"
-#endif
-const char* kCoreVertex = PLAY_GLSL_CORE "#define ATTRIBUTE in\n#define VARYING out\n";
+const char* kCoreVertex =
+    "#version 330 core\n#define ATTRIBUTE in\n#define VARYING out\n";
 const char* kCoreFragment =
-    PLAY_GLSL_CORE "#define VARYING in\n#define TEXTURE texture\nout vec4 fragColor;\n#define FRAG_COLOR fragColor\n";
+    "#version 330 core\n#define VARYING in\n#define TEXTURE texture\nout vec4 fragColor;\n#define FRAG_COLOR fragColor\n";
+const char* kEsVertex = "#version 300 es\nprecision highp float;\n#define ATTRIBUTE in\n#define VARYING out\n";
+const char* kEsFragment =
+    "#version 300 es\nprecision highp float;\n#define VARYING in\n#define TEXTURE texture\nout vec4 fragColor;\n#define FRAG_COLOR fragColor\n";
 const char* kLegacyVertex = "#version 120\n#define ATTRIBUTE attribute\n#define VARYING varying\n";
 const char* kLegacyFragment =
     "#version 120\n#define VARYING varying\n#define TEXTURE texture2D\n#define FRAG_COLOR gl_FragColor\n";
@@ -38,12 +36,15 @@ GLuint GlProgram::Compile(GLenum stage, const std::string& source, std::string& 
     return shader;
 }
 
-bool GlProgram::Build(const Gl& gl, bool core, const char* vertexBody, const char* fragmentBody,
+bool GlProgram::Build(const Gl& gl, GlslDialect dialect, const char* vertexBody, const char* fragmentBody,
                       std::initializer_list<const char*> attributes, std::string& error) {
     gl_ = &gl;
-    GLuint vs = Compile(GL_VERTEX_SHADER, std::string(core ? kCoreVertex : kLegacyVertex) + vertexBody, error);
+    const char* vertexPrefix = dialect == GlslDialect::Core330 ? kCoreVertex : dialect == GlslDialect::Es300 ? kEsVertex : kLegacyVertex;
+    const char* fragmentPrefix =
+        dialect == GlslDialect::Core330 ? kCoreFragment : dialect == GlslDialect::Es300 ? kEsFragment : kLegacyFragment;
+    GLuint vs = Compile(GL_VERTEX_SHADER, std::string(vertexPrefix) + vertexBody, error);
     if (!vs) return false;
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, std::string(core ? kCoreFragment : kLegacyFragment) + fragmentBody, error);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, std::string(fragmentPrefix) + fragmentBody, error);
     if (!fs) {
         gl.DeleteShader(vs);
         return false;

@@ -62,6 +62,7 @@ int PlayApp::Run() {
         return kBadInput;
     }
     engine_ = std::make_unique<Engine>();
+    if (options_.quality >= 0) QualitySettings::SetQualityLevel(options_.quality);
     // A script plays as in the runner, with its seed; a player gets a new game each time.
     Random::InitState(options_.fixedStep() ? 1u : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     std::string error;

@@ -20,7 +20,7 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 const char* PlayOptions::Usage() {
     return "usage: play [--content DIR | --demo] [--start SCENE] [--windowed WxH]\n"
            "            [--screenshot FILE --after-frames N] [--script FILE [--realtime]] [--stats]\n"
-           "            [--font FILE] [--gl2] [--no-touch-buttons]\n"
+           "            [--font FILE] [--gl2] [--no-touch-buttons] [--quality LEVEL]\n"
            "  --content DIR     the build list and scenes (default: content)\n"
            "  --demo            a scene built in code instead\n"
            "  --start SCENE     a name or build index (name:X or index:N where both could be\n"
@@ -30,7 +30,8 @@ const char* PlayOptions::Usage() {
            "  --script FILE     the runner's input script drives the window; stop at its end\n"
            "  --realtime        with --script: one frame per 1/60 s of the clock, as it will be heard\n"
            "  --stats           frames per second and the engine's frame time at the end\n"
-           "  --gl2             the OpenGL 2.1 path even where 3.3 is offered\n";
+           "  --gl2             the OpenGL 2.1 path even where 3.3 is offered (no shadows)\n"
+           "  --quality LEVEL   start at that graphics quality level (0 lowest .. 5)\n";
 }
 
 bool PlayOptions::Parse(int argc, const char* const* argv, PlayOptions& o, std::string& error) {
@@ -70,6 +71,12 @@ bool PlayOptions::Parse(int argc, const char* const* argv, PlayOptions& o, std::
             if (!value(o.script)) return false;
         } else if (a == "--font") {
             if (!value(o.font)) return false;
+        } else if (a == "--quality") {
+            if (!value(v)) return false;
+            if (!ParseInt(v, o.quality) || o.quality < 0) {
+                error = "--quality wants a level number from 0, not '" + v + "'";
+                return false;
+            }
         } else if (a == "--gl2") {
             o.legacyGl = true;
         } else if (a == "--stats") {

@@ -18,6 +18,7 @@ struct PlayOptions {
     bool stats = false;
     bool realtime = false;        // a script's frames keep pace with the clock, so its sound keeps its timing
     bool touchButtons = true;
+    int quality = -1;             // the graphics quality level to start at; -1 leaves the game's
     bool help = false;
 
     // False with a message naming the bad option.

@@ -14,6 +14,7 @@ namespace play {
 struct MeshVertex {
     engine::Vector3 position;
     engine::Vector3 normal;
+    engine::Vector4 color{1, 1, 1, 1};  // multiplies the renderer's colour; alpha: how much of its emission shows
 };
 
 // How finely round shapes are cut: around the axis, and from a pole to the equator.

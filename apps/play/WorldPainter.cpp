@@ -1,61 +1,86 @@
 #include "apps/play/WorldPainter.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+
+#include "apps/play/QuadPainter.h"
+#include "apps/play/WorldShaders.h"
 
 namespace play {
 
 using namespace engine;
 
 namespace {
-const char* kVertex = R"(
-ATTRIBUTE vec3 aPosition;
-ATTRIBUTE vec3 aNormal;
-uniform mat4 uModel;
-uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
-VARYING vec3 vNormal;
-VARYING vec3 vWorld;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    gl_Position = uViewProjection * world;
+GLuint MakeTexture(const Gl& gl, int size, const std::vector<unsigned char>& rgba, bool repeat) {
+    GLuint t = 0;
+    gl.GenTextures(1, &t);
+    gl.BindTexture(GL_TEXTURE_2D, t);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return t;
 }
-)";
 
-const char* kFragment = R"(
-uniform vec4 uColor;
-uniform vec3 uCamera;
-uniform float uAmbient;
-uniform vec3 uLightDirection[4];
-uniform vec3 uLightColor[4];
-uniform int uLightCount;
-uniform int uFog;
-uniform vec3 uFogColor;
-uniform float uFogDensity;
-VARYING vec3 vNormal;
-VARYING vec3 vWorld;
-void main() {
-    vec3 n = normalize(vNormal);
-    vec3 light = vec3(uAmbient);
-    for (int i = 0; i < 4; i++)
-        if (i < uLightCount) light += uLightColor[i] * max(dot(n, -uLightDirection[i]), 0.0);
-    vec3 c = uColor.rgb * light;
-    if (uFog == 1) {
-        float f = exp(-uFogDensity * length(vWorld - uCamera));
-        c = mix(uFogColor, c, clamp(f, 0.0, 1.0));
-    }
-    FRAG_COLOR = vec4(c, uColor.a);
+// Black, clear in the middle and darkening towards the corners.
+std::vector<unsigned char> VignetteTexels(int size) {
+    std::vector<unsigned char> t(static_cast<size_t>(size * size * 4), 0);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(size) * 2 - 1;
+            float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(size) * 2 - 1;
+            float r = std::sqrt(u * u + v * v) / std::sqrt(2.0f);
+            float a = std::clamp((r - 0.45f) / 0.55f, 0.0f, 1.0f);
+            t[static_cast<size_t>((y * size + x) * 4 + 3)] = static_cast<unsigned char>(a * a * 200);
+        }
+    return t;
 }
-)";
+
+// Grey specks of film grain, faint.
+std::vector<unsigned char> GrainTexels(int size) {
+    std::vector<unsigned char> t(static_cast<size_t>(size * size * 4));
+    uint32_t s = 12345;
+    for (size_t i = 0; i < t.size(); i += 4) {
+        s = s * 1664525u + 1013904223u;
+        auto g = static_cast<unsigned char>(s >> 24);
+        t[i] = t[i + 1] = t[i + 2] = g;
+        t[i + 3] = 40;
+    }
+    return t;
+}
 }  // namespace
 
-bool WorldPainter::Init(const Gl& gl, bool core, std::string& error) {
+bool WorldPainter::Build(Variant& v, int features, std::string& error) {
+    std::string defines = shaders::WorldDefines(features);
+    std::string vertex = defines + shaders::kWorldVertex, fragment = defines + shaders::kWorldFragment;
+    if (!v.program.Build(*gl_, glsl_, vertex.c_str(), fragment.c_str(), {"aPosition", "aNormal", "aColor"}, error)) return false;
+    v.model = v.program.Uniform("uModel");
+    v.normalMatrix = v.program.Uniform("uNormalMatrix");
+    v.color = v.program.Uniform("uColor");
+    v.emission = v.program.Uniform("uEmission");
+    v.alpha = v.program.Uniform("uAlpha");
+    v.roughness = v.program.Uniform("uRoughness");
+    v.wave = v.program.Uniform("uWave");
+    v.patterned = v.program.Uniform("uPatterned");
+    v.patternScale = v.program.Uniform("uPatternScale");
+    return true;
+}
+
+bool WorldPainter::Init(const Gl& gl, GlslDialect glsl, std::string& error) {
     gl_ = &gl;
-    if (!program_.Build(gl, core, kVertex, kFragment, {"aPosition", "aNormal"}, error)) return false;
-    model_ = program_.Uniform("uModel");
-    normalMatrix_ = program_.Uniform("uNormalMatrix");
-    color_ = program_.Uniform("uColor");
+    glsl_ = glsl;
+    // The plainest and the fullest now, so a fault in the shaders shows at start.
+    const int fullest = shaders::kVariants - 1;
+    if (!Build(variants_[0], 0, error) || !Build(variants_[fullest], fullest, error)) return false;
+    if (!particles_.Build(gl, glsl, shaders::kParticleVertex, shaders::kParticleFragment, {"aPosition", "aCorner", "aColor"}, error))
+        return false;
+    if (!shadow_.Init(gl, glsl, error)) return false;
+    patterns_.Init(gl);
+    gl.GenBuffers(1, &particleBuffer_);
+    vignette_ = MakeTexture(gl, 64, VignetteTexels(64), false);
+    grain_ = MakeTexture(gl, 128, GrainTexels(128), true);
     return true;
 }
 
@@ -64,6 +89,9 @@ WorldPainter::~WorldPainter() {
         gl_->DeleteBuffers(1, &gpu.vertices);
         gl_->DeleteBuffers(1, &gpu.indices);
     }
+    if (particleBuffer_) gl_->DeleteBuffers(1, &particleBuffer_);
+    if (vignette_) gl_->DeleteTextures(1, &vignette_);
+    if (grain_) gl_->DeleteTextures(1, &grain_);
 }
 
 const WorldPainter::GpuMesh& WorldPainter::Upload(const PrimitiveMesh& mesh) {
@@ -82,51 +110,190 @@ const WorldPainter::GpuMesh& WorldPainter::Upload(const PrimitiveMesh& mesh) {
     return g;
 }
 
-void WorldPainter::Draw(const WorldDraw& d) {
-    const GpuMesh& g = Upload(*d.mesh);
-    glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
-    gl_->UniformMatrix4fv(model_, 1, GL_FALSE, &d.model[0][0]);
-    gl_->UniformMatrix3fv(normalMatrix_, 1, GL_FALSE, &normalMatrix[0][0]);
-    gl_->Uniform4fv(color_, 1, &d.color.r);
+void WorldPainter::Bind(const PrimitiveMesh& mesh, bool all) {
+    const GpuMesh& g = Upload(mesh);
     gl_->BindBuffer(GL_ARRAY_BUFFER, g.vertices);
     gl_->BindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indices);
-    gl_->VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                             reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
-    gl_->VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                             reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+    gl_->VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+    if (all) {
+        gl_->VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+        gl_->VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, color)));
+    }
     gl_->DrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
 }
 
-void WorldPainter::Paint(const WorldView& world, int width, int height) {
+void WorldPainter::Draw(const WorldDraw& d) {
+    glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
+    const Variant& v = *current_;
+    gl_->UniformMatrix4fv(v.model, 1, GL_FALSE, &d.model[0][0]);
+    gl_->UniformMatrix3fv(v.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
+    gl_->Uniform4fv(v.color, 1, &d.color.r);
+    gl_->Uniform3fv(v.emission, 1, &d.emission.r);
+    gl_->Uniform1f(v.alpha, d.color.a);
+    gl_->Uniform1f(v.roughness, d.roughness);
+    gl_->Uniform1f(v.wave, d.wave);
+    GLuint pattern = patterns_.Texture(d.pattern);
+    gl_->Uniform1i(v.patterned, pattern ? 1 : 0);
+    if (pattern) {
+        gl_->ActiveTexture(GL_TEXTURE1);
+        gl_->BindTexture(GL_TEXTURE_2D, pattern);
+        gl_->ActiveTexture(GL_TEXTURE0);
+        gl_->Uniform1f(v.patternScale, d.patternScale);
+    }
+    Bind(*d.mesh, true);
+    ++draws_;
+}
+
+void WorldPainter::Lights(const WorldView& world) {
     const Gl& gl = *gl_;
+    const GlProgram& program_ = current_->program;
+    const WorldLight* sun = world.ShadowLight();
+    if (!sun && !world.lights.empty()) sun = &world.lights[0];
+    const WorldLight* fill = nullptr;
+    for (const WorldLight& l : world.lights)
+        if (&l != sun) fill = &l;
+    const Vector3 none(0, -1, 0), black(0);
+    gl.Uniform3fv(program_.Uniform("uSunDirection"), 1, sun ? &sun->direction.x : &none.x);
+    gl.Uniform3fv(program_.Uniform("uSunColor"), 1, sun ? &sun->color.r : &black.x);
+    gl.Uniform3fv(program_.Uniform("uFillDirection"), 1, fill ? &fill->direction.x : &none.x);
+    gl.Uniform3fv(program_.Uniform("uFillColor"), 1, fill ? &fill->color.r : &black.x);
+    gl.Uniform3fv(program_.Uniform("uAmbient"), 1, &world.ambient.r);
+    float positions[4 * WorldView::kMaxLocal] = {}, directions[4 * WorldView::kMaxLocal] = {}, colors[3 * WorldView::kMaxLocal] = {};
+    for (size_t i = 0; i < world.locals.size(); ++i) {
+        const WorldLight& l = world.locals[i];
+        for (int k = 0; k < 3; ++k) {
+            positions[4 * i + k] = l.position[k];
+            directions[4 * i + k] = l.direction[k];
+        }
+        positions[4 * i + 3] = 1 / (l.range * l.range);
+        directions[4 * i + 3] = l.cosCone;
+        colors[3 * i] = l.color.r;
+        colors[3 * i + 1] = l.color.g;
+        colors[3 * i + 2] = l.color.b;
+    }
+    gl.Uniform4fv(program_.Uniform("uLocalPosition"), WorldView::kMaxLocal, positions);
+    gl.Uniform4fv(program_.Uniform("uLocalDirection"), WorldView::kMaxLocal, directions);
+    gl.Uniform3fv(program_.Uniform("uLocalColor"), WorldView::kMaxLocal, colors);
+    auto count = static_cast<GLint>(world.locals.size());
+    bool perPixel = features_ >= shaders::kLampUnit;
+    gl.Uniform1i(program_.Uniform("uVertexLocals"), perPixel ? 0 : count);
+}
+
+void WorldPainter::Sky(const WorldView& world, QuadPainter& quads, int width, int height) {
+    if (!world.skyShows) return;  // the clear colour is the whole sky
+    // Bands across the screen, each shading between the sky seen at its edges.
+    const int bands = 16;
+    Vector2 size(static_cast<float>(width), static_cast<float>(height));
+    quads.Begin(width, height);
+    for (int i = 0; i < bands; ++i) {
+        float y0 = size.y * static_cast<float>(i) / bands, y1 = size.y * static_cast<float>(i + 1) / bands;
+        Color bottom = world.SkyAlong(world.RayThrough({size.x / 2, y0}, size));
+        Color top = world.SkyAlong(world.RayThrough({size.x / 2, y1}, size));
+        quads.Shade({0, y0, size.x, y1 - y0}, bottom, top);
+    }
+    quads.End();
+}
+
+void WorldPainter::Particles(const WorldView& world) {
+    if (world.particles.empty()) return;
+    const Gl& gl = *gl_;
+    particles_.Use();
+    Matrix4 viewProjection = world.projection * world.view;
+    gl.UniformMatrix4fv(particles_.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+    gl.BindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
+    const auto stride = static_cast<GLsizei>(9 * sizeof(float));
+    gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+    gl.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(5 * sizeof(float)));
+    for (bool additive : {false, true}) {
+        particleVertices_.clear();
+        for (const Billboard& b : world.particles) {
+            if (b.additive != additive) continue;
+            Vector3 r = world.cameraRight * b.size, u = world.cameraUp * b.size;
+            auto corner = [&](float x, float y) {
+                Vector3 p = b.position + r * x + u * y;
+                particleVertices_.insert(particleVertices_.end(), {p.x, p.y, p.z, x, y, b.color.r, b.color.g, b.color.b, b.color.a});
+            };
+            corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, -1), corner(1, 1), corner(-1, 1);
+        }
+        if (particleVertices_.empty()) continue;
+        gl.Uniform1i(particles_.Uniform("uAdditive"), additive ? 1 : 0);
+        if (additive) gl.BlendFunc(GL_ONE, GL_ONE);
+        else gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleVertices_.size() * sizeof(float)),
+                      particleVertices_.data(), GL_STREAM_DRAW);
+        gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particleVertices_.size() / 9));
+        ++draws_;
+    }
+}
+
+void WorldPainter::Effects(const WorldView& world, QuadPainter& quads, int width, int height) {
+    if (!world.hasCamera || (world.vignette <= 0 && world.grain <= 0)) return;
+    ScreenRect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    quads.Begin(width, height);
+    if (world.vignette > 0) quads.Texture(screen, vignette_, {1, 1, 1, world.vignette});
+    if (world.grain > 0) {
+        // The grain moves every frame, as film's does.
+        uint32_t s = static_cast<uint32_t>(frame_) * 2654435761u;
+        Vector2 offset(static_cast<float>(s & 0xff) / 256, static_cast<float>((s >> 8) & 0xff) / 256);
+        quads.Texture(screen, grain_, {1, 1, 1, world.grain * 0.35f}, offset, {screen.width / 128, screen.height / 128});
+    }
+    quads.End();
+}
+
+void WorldPainter::Paint(const WorldView& world, QuadPainter& quads, int width, int height) {
+    const Gl& gl = *gl_;
+    ++frame_;
+    draws_ = 0;
+    const WorldLight* caster = world.ShadowLight();
+    bool shadows = world.hasCamera && caster && world.quality.shadows && shadow_.available();
+    Matrix4 lightMatrix(1);
+    if (shadows) {
+        lightMatrix = ShadowMap::LightMatrix(world, *caster);
+        shadow_.Render(world, lightMatrix, world.quality.shadowSize, [&](const PrimitiveMesh& m) { Bind(m, false); });
+    }
     gl.Viewport(0, 0, width, height);
     gl.ClearColor(world.clearColor.r, world.clearColor.g, world.clearColor.b, 1);
     gl.DepthMask(GL_TRUE);
     gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!world.hasCamera) return;
+    Sky(world, quads, width, height);
 
+    // Each frame pays only for what it shows: no lamp, no per-pixel lamp loop.
+    bool patterned = std::any_of(world.opaque.begin(), world.opaque.end(), [](const WorldDraw& d) { return d.pattern > 0; }) ||
+                     std::any_of(world.transparent.begin(), world.transparent.end(), [](const WorldDraw& d) { return d.pattern > 0; });
+    int lamps = world.quality.pixelLights ? static_cast<int>(world.locals.size()) : 0;
+    int features = (patterned ? shaders::kPatterns : 0) | (shadows ? shaders::kShadows : 0) | lamps * shaders::kLampUnit;
+    current_ = &variants_[features];
+    features_ = features;
+    if (!current_->program.built()) {
+        std::string error;
+        if (!Build(*current_, features, error)) {  // the fullest was built at start, so this is not expected
+            current_ = &variants_[0];
+            features_ = 0;
+        }
+    }
+    const GlProgram& program_ = current_->program;
     program_.Use();
     Matrix4 viewProjection = world.projection * world.view;
     gl.UniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
-    gl.Uniform3fv(program_.Uniform("uCamera"), 1, &world.cameraPosition.x);
-    gl.Uniform1f(program_.Uniform("uAmbient"), world.ambient);
-    float directions[3 * WorldView::kMaxLights] = {}, colors[3 * WorldView::kMaxLights] = {};
-    for (size_t i = 0; i < world.lights.size(); ++i) {
-        const WorldLight& l = world.lights[i];
-        for (int k = 0; k < 3; ++k) directions[3 * i + k] = l.direction[k];
-        colors[3 * i] = l.color.r;
-        colors[3 * i + 1] = l.color.g;
-        colors[3 * i + 2] = l.color.b;
+    gl.UniformMatrix4fv(program_.Uniform("uShadowMatrix"), 1, GL_FALSE, &lightMatrix[0][0]);
+    gl.Uniform1i(program_.Uniform("uShadowMap"), 2);
+    gl.Uniform1i(program_.Uniform("uPattern"), 1);
+    if (shadows) {
+        gl.ActiveTexture(GL_TEXTURE2);
+        gl.BindTexture(GL_TEXTURE_2D, shadow_.texture());
+        gl.ActiveTexture(GL_TEXTURE0);
     }
-    gl.Uniform3fv(program_.Uniform("uLightDirection"), WorldView::kMaxLights, directions);
-    gl.Uniform3fv(program_.Uniform("uLightColor"), WorldView::kMaxLights, colors);
-    gl.Uniform1i(program_.Uniform("uLightCount"), static_cast<GLint>(world.lights.size()));
+    gl.Uniform3fv(program_.Uniform("uCamera"), 1, &world.cameraPosition.x);
+    gl.Uniform1f(program_.Uniform("uTime"), world.time);
+    Lights(world);
     gl.Uniform1i(program_.Uniform("uFog"), world.fog ? 1 : 0);
     gl.Uniform3fv(program_.Uniform("uFogColor"), 1, &world.fogColor.r);
     gl.Uniform1f(program_.Uniform("uFogDensity"), world.fogDensity);
 
-    gl.EnableVertexAttribArray(0);
-    gl.EnableVertexAttribArray(1);
+    for (GLuint a = 0; a < 3; ++a) gl.EnableVertexAttribArray(a);
     gl.Enable(GL_DEPTH_TEST);
     gl.DepthFunc(GL_LESS);
     gl.Enable(GL_CULL_FACE);
@@ -138,11 +305,13 @@ void WorldPainter::Paint(const WorldView& world, int width, int height) {
     gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     gl.DepthMask(GL_FALSE);
     for (const WorldDraw& d : world.transparent) Draw(d);
-    gl.DepthMask(GL_TRUE);
     gl.Disable(GL_CULL_FACE);
+    Particles(world);
+    gl.DepthMask(GL_TRUE);
     gl.Disable(GL_DEPTH_TEST);
-    gl.DisableVertexAttribArray(1);
-    gl.DisableVertexAttribArray(0);
+    for (GLuint a = 0; a < 3; ++a) gl.DisableVertexAttribArray(a);
+    gl.Disable(GL_BLEND);
+    Effects(world, quads, width, height);
 }
 
 }  // namespace play

@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
+#include "apps/play/ParticleSpray.h"
+#include "apps/play/ShapeMesh.h"
 #include "engine/core/GameObject.h"
 #include "engine/present/Camera.h"
 #include "engine/present/Light.h"
+#include "engine/present/ParticleEffect.h"
+#include "engine/present/QualitySettings.h"
 #include "engine/present/RenderSettings.h"
 #include "engine/present/Renderer.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/Time.h"
 
 namespace play {
 
@@ -32,14 +38,73 @@ bool Outside(const std::array<Vector4, 6>& planes, const Vector3& centre, float 
         if (glm::dot(Vector3(p), centre) + p.w < -radius * glm::length(Vector3(p))) return true;
     return false;
 }
+
+int PatternIndex(const std::string& name) {
+    const auto& names = Renderer::Textures();
+    auto it = std::find(names.begin(), names.end(), name);
+    return it == names.end() ? 0 : static_cast<int>(it - names.begin());
+}
+
+struct SkyColours {
+    Color horizon, zenith;
+};
+
+SkyColours SkyNamed(const std::string& sky) {
+    if (sky == "day") return {{0.78f, 0.86f, 0.92f, 1}, {0.26f, 0.50f, 0.86f, 1}};
+    if (sky == "dusk") return {{0.95f, 0.55f, 0.32f, 1}, {0.20f, 0.16f, 0.38f, 1}};
+    return {{0.07f, 0.08f, 0.14f, 1}, {0.01f, 0.01f, 0.04f, 1}};  // night
+}
+
+WorldLight LightOf(const Light& l, const Transform& t) {
+    WorldLight w;
+    w.kind = l.type == "Point" ? WorldLight::Kind::Point : l.type == "Spot" ? WorldLight::Kind::Spot : WorldLight::Kind::Directional;
+    w.position = t.position();
+    w.direction = math::Normalized(t.forward());
+    w.color = {l.color.r * l.intensity, l.color.g * l.intensity, l.color.b * l.intensity, 1};
+    w.range = std::max(l.range, 0.01f);
+    if (w.kind == WorldLight::Kind::Spot) w.cosCone = std::cos(glm::radians(std::clamp(l.spotAngle, 1.0f, 179.0f) / 2));
+    // A light too dim to see by casts no shadow worth the shadow map's cost.
+    w.shadows = l.shadows && 0.3f * w.color.r + 0.59f * w.color.g + 0.11f * w.color.b > 0.2f;
+    return w;
+}
 }  // namespace
+
+Color WorldView::SkyAlong(const Vector3& direction) const {
+    if (sky.empty()) return clearColor;
+    SkyColours s = SkyNamed(sky);
+    float up = std::sqrt(std::clamp(math::Normalized(direction).y, 0.0f, 1.0f));
+    // Fog takes the horizon; light fog leaves the sky above it, thick fog hides it all.
+    Color horizon = fog ? fogColor : s.horizon;
+    float clear = fog ? std::exp(-fogDensity * 60) : 1.0f;
+    Color c = Color::Lerp(horizon, s.zenith, up * clear);
+    c.a = 1;
+    return c;
+}
+
+Vector3 WorldView::RayThrough(Vector2 pixel, Vector2 viewport) const {
+    Vector4 ndc(2 * pixel.x / viewport.x - 1, 2 * pixel.y / viewport.y - 1, 1, 1);
+    Vector4 far = glm::inverse(projection * view) * ndc;
+    return math::Normalized(Vector3(far) / far.w - cameraPosition);
+}
+
+const WorldLight* WorldView::ShadowLight() const {
+    for (const WorldLight& l : lights)
+        if (l.shadows) return &l;
+    return nullptr;
+}
 
 WorldView WorldView::Gather(const Engine& engine, const Vector2& viewport) {
     WorldView w;
+    w.quality = RenderQuality::ForLevel(QualitySettings::GetQualityLevel());
+    w.time = Time::time;
     w.fog = RenderSettings::fog;
     w.fogColor = RenderSettings::fogColor;
     w.fogDensity = RenderSettings::fogDensity;
-    w.clearColor = w.fog ? w.fogColor : Sky();
+    w.sky = RenderSettings::sky;
+    w.vignette = w.quality.vignette ? std::clamp(RenderSettings::vignette, 0.0f, 1.0f) : 0;
+    w.grain = w.quality.grain ? std::clamp(RenderSettings::grain, 0.0f, 1.0f) : 0;
+    w.clearColor = w.fog ? w.fogColor : w.sky.empty() ? Sky() : SkyNamed(w.sky).horizon;
+    w.skyShows = !w.sky.empty() && (!w.fog || std::exp(-w.fogDensity * 60) > 0.02f);
     w.clearColor.a = 1;
 
     float pixelsPerUnitAtOne = 0;  // on the screen, for a size one unit away
@@ -47,36 +112,70 @@ WorldView WorldView::Gather(const Engine& engine, const Vector2& viewport) {
         w.hasCamera = true;
         w.view = ViewFrom(*camera->transform);
         w.cameraPosition = camera->transform->position();
+        w.cameraRight = camera->transform->right();
+        w.cameraUp = camera->transform->up();
         float fov = glm::radians(std::clamp(camera->fieldOfView, 1.0f, 179.0f));
         w.projection = glm::perspective(fov, std::max(viewport.x / std::max(viewport.y, 1.0f), 1e-3f), kNear, kFar);
         pixelsPerUnitAtOne = viewport.y / 2 / std::tan(fov / 2);
     }
     const auto planes = Frustum(w.projection * w.view);
+    ParticleSpray spray(w.quality.particles);
 
     engine.ForEachObject([&](GameObject& o) {
         if (!o.activeInHierarchy()) return;
         for (const auto& c : o.components()) {
             if (c->IsDestroyed()) continue;
             if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->enabled && w.hasCamera) {
-                if (!PrimitiveMesh::Named(r->primitive)) continue;
+                const Shape* shape = r->mesh.empty() ? nullptr : ShapeMesh::Get(r->mesh, r->params, r->seed);
+                if (!shape && !PrimitiveMesh::Named(r->primitive)) continue;
                 Matrix4 model = o.transform->localToWorldMatrix();
                 Vector3 centre(model[3]);
                 float stretch = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
-                float radius = PrimitiveMesh::BoundingRadius(r->primitive) * stretch;
+                float radius = (shape ? shape->radius : PrimitiveMesh::BoundingRadius(r->primitive)) * stretch;
                 if (Outside(planes, centre, radius)) continue;
                 float distance = glm::length(centre - w.cameraPosition);
-                bool small = radius * pixelsPerUnitAtOne < kCoarseBelowPixels * std::max(distance, kNear);
-                const PrimitiveMesh* mesh = PrimitiveMesh::Named(r->primitive, small);
-                (r->color.a < 1 ? w.transparent : w.opaque).push_back({mesh, model, r->color, distance});
-            } else if (auto* l = dynamic_cast<Light*>(c.get()); l && l->enabled && w.lights.size() < kMaxLights) {
-                Color lit{l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity, 1};
-                w.lights.push_back({math::Normalized(o.transform->forward()), lit});
+                WorldDraw d;
+                if (shape) {
+                    d.mesh = &shape->mesh;
+                    d.wave = shape->wave;
+                } else {
+                    bool small = radius * pixelsPerUnitAtOne < w.quality.coarseBelowPixels * std::max(distance, kNear);
+                    d.mesh = PrimitiveMesh::Named(r->primitive, small);
+                }
+                d.castsShadow = shape ? r->mesh != "terrain" && r->mesh != "water" && r->mesh != "tunnel" : r->primitive != "plane";
+                d.model = model;
+                d.color = r->color;
+                d.emission = r->emission;
+                d.pattern = w.quality.patterns ? PatternIndex(r->texture) : 0;
+                d.patternScale = r->textureScale;
+                d.roughness = std::clamp(r->roughness, 0.0f, 1.0f);
+                // Big shapes (the ground, walls) go last among the solid ones: what stands in front
+                // of them then hides their pixels before they are shaded.
+                d.distance = r->color.a < 1 ? distance : distance + radius;
+                (r->color.a < 1 ? w.transparent : w.opaque).push_back(d);
+            } else if (auto* l = dynamic_cast<Light*>(c.get()); l && l->enabled) {
+                WorldLight light = LightOf(*l, *o.transform);
+                if (light.kind == WorldLight::Kind::Directional) {
+                    if (w.lights.size() < kMaxDirectional) w.lights.push_back(light);
+                } else if (!w.hasCamera || !Outside(planes, light.position, light.range)) {
+                    w.locals.push_back(light);
+                }
+            } else if (auto* p = dynamic_cast<ParticleEffect*>(c.get()); p && p->enabled && p->isPlaying()) {
+                spray.Add(*p, *o.transform, w.particles);
             }
         }
     });
+    std::stable_sort(w.opaque.begin(), w.opaque.end(),
+                     [](const WorldDraw& a, const WorldDraw& b) { return a.distance < b.distance; });
     std::stable_sort(w.transparent.begin(), w.transparent.end(),
                      [](const WorldDraw& a, const WorldDraw& b) { return a.distance > b.distance; });
-    w.ambient = w.lights.empty() ? 1.0f : kLitAmbient;
+    // The lamps that matter most are the ones nearest the eye.
+    auto nearer = [&](const WorldLight& a, const WorldLight& b) {
+        return glm::length(a.position - w.cameraPosition) - a.range < glm::length(b.position - w.cameraPosition) - b.range;
+    };
+    std::stable_sort(w.locals.begin(), w.locals.end(), nearer);
+    if (w.locals.size() > kMaxLocal) w.locals.resize(kMaxLocal);
+    if (!w.lights.empty() || !w.locals.empty()) w.ambient = RenderSettings::ambientLight;
     return w;
 }
 

@@ -64,7 +64,9 @@ bool WebApp::Start(const WebPaths& paths, std::string& error) {
         return false;
     }
     Resize();
-    if (!gl_.Load(error) || !world_.Init(gl_, true, error) || !quads_.Init(gl_, true, error) ||
+    // WebGL 2 reads the renderer's shaders as GLSL ES 3.00.
+    const play::GlslDialect glsl = play::GlslDialect::Es300;
+    if (!gl_.Load(error) || !world_.Init(gl_, glsl, error) || !quads_.Init(gl_, glsl, error) ||
         !text_.Init(gl_, paths.glyphs, error))
         return false;
 
@@ -116,7 +118,7 @@ void WebApp::Frame() {
 
 void WebApp::Draw() {
     const Vector2 size(static_cast<float>(width_), static_cast<float>(height_));
-    world_.Paint(play::WorldView::Gather(*engine_, size), width_, height_);
+    world_.Paint(play::WorldView::Gather(*engine_, size), quads_, width_, height_);
     ui_ = UiScene::Gather(*engine_, size);
     touch_.Layout(width_, height_);
     touch_.SetShown(play::TouchButtons::Wanted(*engine_));

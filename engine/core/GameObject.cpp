@@ -108,12 +108,13 @@ void CopyValue(const FieldType& type, void* dst, const void* src, const RemapTab
     }
 }
 
-GameObject* CloneTree(const GameObject& original, Transform* parent, RemapTable& remap,
-                      std::vector<std::pair<const Component*, Component*>>& pairs) {
+// One object without its children: inactive, so no lifecycle runs until every field is copied.
+GameObject* CloneOne(const GameObject& original, Transform* parent, RemapTable& remap,
+                     std::vector<std::pair<const Component*, Component*>>& pairs) {
     GameObject* copy = GameObject::Create(original.name);
     copy->tag = original.tag;
     copy->layer = original.layer;
-    copy->SetActive(false);  // no lifecycle until every field is copied
+    copy->SetActive(false);
     if (parent) copy->transform->SetParent(parent, false);
     copy->transform->localPosition = original.transform->localPosition;
     copy->transform->localRotation = original.transform->localRotation;
@@ -127,11 +128,34 @@ GameObject* CloneTree(const GameObject& original, Transform* parent, RemapTable&
         remap[c.get()] = made;
         pairs.emplace_back(c.get(), made);
     }
-    for (Transform* child : original.transform->children()) {
-        GameObject* childCopy = CloneTree(*child->gameObject, copy->transform, remap, pairs);
-        childCopy->SetActive(child->gameObject->activeSelf());
-    }
     return copy;
+}
+
+// The tree depth first, parents before children, each child made active as its original once
+// its own subtree is done; a stack of its own, so a chain of any depth is copied.
+GameObject* CloneTree(const GameObject& original, Transform* parent, RemapTable& remap,
+                      std::vector<std::pair<const Component*, Component*>>& pairs) {
+    struct Visit {
+        const GameObject* original;
+        GameObject* copy;
+        size_t next, end;  // the children to copy: those it had when reached, not copies put under it
+    };
+    GameObject* root = CloneOne(original, parent, remap, pairs);
+    std::vector<Visit> stack{{&original, root, 0, original.transform->children().size()}};
+    while (!stack.empty()) {
+        Visit& top = stack.back();
+        const auto& children = top.original->transform->children();
+        if (top.next < top.end) {
+            const GameObject& child = *children[top.next++]->gameObject;
+            GameObject* copy = CloneOne(child, top.copy->transform, remap, pairs);
+            stack.push_back({&child, copy, 0, child.transform->children().size()});  // `top` is not used after this
+            continue;
+        }
+        const Visit done = top;
+        stack.pop_back();
+        if (!stack.empty()) done.copy->SetActive(done.original->activeSelf());
+    }
+    return root;
 }
 
 }  // namespace

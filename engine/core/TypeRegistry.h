@@ -7,6 +7,7 @@
 //
 // The same table serves the scene loader, UI bindings, animation events, timers and host
 // callbacks called by name, the runner's dump and the tests.
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +36,7 @@ struct FieldType {
     FieldKind kind;
     const TypeInfo* refType = nullptr;     // ComponentRef: the component type referred to
     const FieldType* element = nullptr;    // List: the element type
+    const std::vector<std::string>* choices = nullptr;  // String: the only values scene data may give
     Object* (*getRef)(const void*) = nullptr;
     void (*setRef)(void*, Object*) = nullptr;
     size_t (*listSize)(const void*) = nullptr;
@@ -202,6 +204,18 @@ public:
             return &(static_cast<T*>(c)->*(Members<C, M>()[index]));
         };
         info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // A text field that scene data may only set to one of `choices`: another value is refused at
+    // load, naming the field, as a mistyped kind of shape or light should be.
+    template <class C>
+    TypeBuilder& Choice(const char* name, std::string C::*member, const std::vector<std::string>& choices) {
+        Field(name, member);
+        static std::deque<FieldType> types;  // stable addresses, one per choice field
+        types.push_back(detail::FieldTypeOf<std::string>());
+        types.back().choices = &choices;
+        info_.fields.back().type = &types.back();
         return *this;
     }
 

@@ -1,5 +1,6 @@
 #include "engine/data/ValueConverter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -130,6 +131,11 @@ void ValueConverter::Convert(const json& value, const FieldType& type, void* out
             return;
         case FieldKind::String:
             if (!value.IsText()) Expected(value, "text");
+            if (type.choices && std::find(type.choices->begin(), type.choices->end(), value.Text()) == type.choices->end()) {
+                std::string list;
+                for (const std::string& c : *type.choices) list += (list.empty() ? "" : ", ") + (c.empty() ? "\"\"" : c);
+                Expected(value, "one of " + list);
+            }
             if (out) As<std::string>(out) = value.Text();
             return;
         case FieldKind::Vector2: Numbers(value, 2, 2, "[x, y]", out ? &As<Vector2>(out).x : nullptr); return;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 namespace engine {
 
@@ -67,27 +69,47 @@ void NavGrid::Bake(const Vector4& area, const std::vector<Obstacle>& obstacles, 
             }
     }
     Label();
-    const size_t cells = region_.size();
-    cost_.assign(cells, 0);
-    from_.assign(cells, -1);
-    seen_.assign(cells, 0);
+    BakeSteps();
+    nodes_.assign(region_.size(), Node{0, -1, 0});
     stamp_ = 0;
+}
+
+void NavGrid::BakeSteps() {
+    // Free cells in a grid one cell wider on every side, so no neighbour needs a bounds test.
+    const int pw = width_ + 2;
+    std::vector<uint8_t> free(static_cast<size_t>(pw) * static_cast<size_t>(depth_ + 2), 0);
+    for (int z = 0; z < depth_; ++z)
+        for (int x = 0; x < width_; ++x)
+            free[static_cast<size_t>((z + 1) * pw + x + 1)] = region_[static_cast<size_t>(Index(x, z))] > 0;
+    steps_.assign(region_.size(), 0);
+    for (int z = 0; z < depth_; ++z) {
+        const uint8_t* up = &free[static_cast<size_t>(z * pw + 1)];  // row z - 1, at x
+        const uint8_t* row = up + pw;
+        const uint8_t* down = row + pw;
+        for (int x = 0; x < width_; ++x) {
+            if (!row[x]) continue;
+            const bool n = up[x], s = down[x], w = row[x - 1], e = row[x + 1];
+            // Bits in the order of the search's steps: (-1,-1) (0,-1) (1,-1) (-1,0) (1,0) (-1,1) (0,1) (1,1).
+            const unsigned bits = (up[x - 1] && n && w) | (n << 1) | ((up[x + 1] && n && e) << 2) | (w << 3) |
+                                  (e << 4) | ((down[x - 1] && s && w) << 5) | (s << 6) | ((down[x + 1] && s && e) << 7);
+            steps_[static_cast<size_t>(Index(x, z))] = static_cast<uint8_t>(bits);
+        }
+    }
 }
 
 void NavGrid::Label() {
     // Flood fill, region numbers from 2 up (1 marks free but unlabelled).
     int32_t next = 2;
-    std::vector<int> stack;
+    std::vector<std::pair<int, int>> stack;  // cells as (x, z): no division per cell
     regionBoxes_.assign(2, Box{0, 0, -1, -1});
     for (int start = 0; start < static_cast<int>(region_.size()); ++start) {
         if (region_[static_cast<size_t>(start)] != 1) continue;
         region_[static_cast<size_t>(start)] = next;
-        stack.push_back(start);
+        stack.push_back({start % width_, start / width_});
         Box& box = regionBoxes_.emplace_back(Box{start % width_, start / width_, start % width_, start / width_});
         while (!stack.empty()) {
-            const int c = stack.back();
+            const auto [x, z] = stack.back();
             stack.pop_back();
-            const int x = c % width_, z = c / width_;
             box = {std::min(box.x0, x), std::min(box.z0, z), std::max(box.x1, x), std::max(box.z1, z)};
             const int around[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
             for (const auto& d : around) {
@@ -96,7 +118,7 @@ void NavGrid::Label() {
                 int32_t& r = region_[static_cast<size_t>(Index(nx, nz))];
                 if (r != 1) continue;
                 r = next;
-                stack.push_back(Index(nx, nz));
+                stack.push_back({nx, nz});
             }
         }
         ++next;
@@ -204,53 +226,65 @@ bool NavGrid::FindPath(const Vector3& start, const Vector3& goal, NavPath& path)
     }
 
     // A* with the octile distance, cells of one query told apart by a stamp.
-    if (++stamp_ == 0) std::fill(seen_.begin(), seen_.end(), 0), stamp_ = 1;
+    if (++stamp_ == 0) {
+        for (Node& n : nodes_) n.stamp = 0;
+        stamp_ = 1;
+    }
     const int tx = to % width_, tz = to / width_;
     // Slightly over the octile distance: among equal paths the search follows the one nearest
     // the goal instead of widening across open ground.
-    auto estimate = [&](int c) {
-        const float dx = static_cast<float>(std::abs(c % width_ - tx)), dz = static_cast<float>(std::abs(c / width_ - tz));
+    auto estimate = [&](int x, int z) {
+        const float dx = static_cast<float>(std::abs(x - tx)), dz = static_cast<float>(std::abs(z - tz));
         return (std::max(dx, dz) + (kDiagonal - 1) * std::min(dx, dz)) * 1.001f;
+    };
+    auto key = [](float f, int c) {
+        uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);  // a non-negative float's bits order as it does
+        return (static_cast<uint64_t>(bits) << 32) | static_cast<uint32_t>(c);
     };
     auto& open = open_;
     const auto later = std::greater<>();
     open.clear();
-    seen_[static_cast<size_t>(from)] = stamp_;
-    cost_[static_cast<size_t>(from)] = 0;
-    from_[static_cast<size_t>(from)] = -1;
-    open.push_back({estimate(from), from});
+    Node* const nodes = nodes_.data();
+    nodes[from] = {0, -1, stamp_};
+    open.push_back(key(estimate(from % width_, from / width_), from));
+    // The eight steps in the order of the bits in `steps_`.
+    const int offsets[8] = {-width_ - 1, -width_, -width_ + 1, -1, 1, width_ - 1, width_, width_ + 1};
+    const float lengths[8] = {kDiagonal, 1, kDiagonal, 1, 1, kDiagonal, 1, kDiagonal};
+    const int stepX[8] = {-1, 0, 1, -1, 1, -1, 0, 1}, stepZ[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
     bool found = false;
     while (!open.empty()) {
         std::pop_heap(open.begin(), open.end(), later);
-        const auto [f, c] = open.back();
+        const uint64_t top = open.back();
         open.pop_back();
-        const float g = cost_[static_cast<size_t>(c)];
-        if (f > g + estimate(c) + 1e-3f) continue;  // a stale entry
+        const int c = static_cast<int>(static_cast<uint32_t>(top));
+        const uint32_t fBits = static_cast<uint32_t>(top >> 32);
+        float f;
+        std::memcpy(&f, &fBits, sizeof f);
+        const float g = nodes[c].cost;
+        const int x = c % width_, z = c / width_;
+        if (f > g + estimate(x, z) + 1e-3f) continue;  // a stale entry
         if (c == to) {
             found = true;
             break;
         }
-        const int x = c % width_, z = c / width_;
-        for (int dz = -1; dz <= 1; ++dz)
-            for (int dx = -1; dx <= 1; ++dx) {
-                if ((dx | dz) == 0 || !Free(x + dx, z + dz)) continue;
-                if (dx && dz && (!Free(x + dx, z) || !Free(x, z + dz))) continue;
-                const int n = Index(x + dx, z + dz);
-                const float ng = g + ((dx && dz) ? kDiagonal : 1.0f);
-                const size_t ni = static_cast<size_t>(n);
-                if (seen_[ni] == stamp_ && cost_[ni] <= ng) continue;
-                seen_[ni] = stamp_;
-                cost_[ni] = ng;
-                from_[ni] = c;
-                open.push_back({ng + estimate(n), n});
-                std::push_heap(open.begin(), open.end(), later);
-            }
+        for (unsigned bits = steps_[static_cast<size_t>(c)]; bits; bits &= bits - 1) {
+            const int k = __builtin_ctz(bits);
+            const int n = c + offsets[k];
+            const float ng = g + lengths[k];
+            Node& node = nodes[n];
+            if (node.stamp == stamp_ && node.cost <= ng) continue;
+            node = {ng, c, stamp_};
+            open.push_back(key(ng + estimate(x + stepX[k], z + stepZ[k]), n));
+            std::push_heap(open.begin(), open.end(), later);
+        }
     }
     if (!found) return false;
 
     // Cells back to the start, then pulled taut: keep a cell only where the line of sight breaks.
-    std::vector<Vector3> cells;
-    for (int c = to; c >= 0; c = from_[static_cast<size_t>(c)]) cells.push_back(Centre(c, start.y));
+    std::vector<Vector3>& cells = cells_;
+    cells.clear();
+    for (int c = to; c >= 0; c = nodes[c].from) cells.push_back(Centre(c, start.y));
     std::reverse(cells.begin(), cells.end());
     cells.front() = start;
     cells.back() = end;

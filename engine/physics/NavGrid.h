@@ -5,7 +5,6 @@
 // walker needs. Free cells are labelled by connected region, so an unreachable destination is
 // known at once and answered with the nearest point that can be reached.
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -56,11 +55,21 @@ private:
         int x0, z0, x1, z1;
     };
     std::vector<Box> regionBoxes_;  // cell bounds of each region, by number
-    // A* scratch, kept between queries; `stamp_` marks which entries belong to the current one.
-    std::vector<float> cost_;
-    std::vector<int32_t> from_;
-    std::vector<uint32_t> seen_;
-    std::vector<std::pair<float, int>> open_;
+    // Per cell, one bit per neighbour (row by row from -z, -x) that a step may reach: free and
+    // without cutting a blocked corner. Baked once so the search tests a bit per neighbour.
+    std::vector<uint8_t> steps_;
+    void BakeSteps();
+    // A* scratch, kept between queries; `stamp` marks which entries belong to the current one.
+    struct Node {
+        float cost;
+        int32_t from;
+        uint32_t stamp;
+    };
+    std::vector<Node> nodes_;
+    // Open entries as one key each: the estimate's bits above the cell, so the smallest key is
+    // the smallest estimate and, among equals, the lowest cell.
+    std::vector<uint64_t> open_;
+    std::vector<Vector3> cells_;
     uint32_t stamp_ = 0;
 };
 

@@ -22,12 +22,20 @@ void SceneRenderSettings::Awake() {
     RenderSettings::fog = fog;
     RenderSettings::fogColor = fogColor;
     RenderSettings::fogDensity = fogDensity;
+    RenderSettings::sky = sky;
+    RenderSettings::ambientLight = ambientLight;
+    RenderSettings::vignette = vignette;
+    RenderSettings::grain = grain;
 }
 
 REGISTER_COMPONENT(SceneRenderSettings, Component) {
     type.Field("fog", &SceneRenderSettings::fog)
         .Field("fogColor", &SceneRenderSettings::fogColor)
-        .Field("fogDensity", &SceneRenderSettings::fogDensity);
+        .Field("fogDensity", &SceneRenderSettings::fogDensity)
+        .Choice("sky", &SceneRenderSettings::sky, RenderSettings::Skies())
+        .Field("ambientLight", &SceneRenderSettings::ambientLight)
+        .Field("vignette", &SceneRenderSettings::vignette)
+        .Field("grain", &SceneRenderSettings::grain);
 }
 
 }  // namespace engine

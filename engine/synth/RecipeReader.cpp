@@ -247,7 +247,8 @@ void Reader::ReadMusic() {
         inst.ratio = Number(m.value, "ratio", at, 0.01f, 16, 1);
         inst.decay = Number(m.value, "decay", at, 0, 60, 0);
         inst.sustain = Number(m.value, "sustain", at, 0, 1, 0.8f);
-        instruments.emplace(std::string(m.key), inst);
+        inst.layer.env.points.clear();  // every note makes its own, so copies need not carry one
+        instruments.emplace(std::string(m.key), std::move(inst));
     }
     const JsonValue* tracks = clip_.Find("tracks");
     if (!tracks || !tracks->IsList()) throw Fault(tracks ? *tracks : clip_, "tracks", "music needs a list of tracks");
@@ -266,39 +267,58 @@ void Reader::ReadMusic() {
         float trackGain = Number(track, "gain", at, 0, 16, 1);
         const JsonValue* notes = track.Find("notes");
         if (!notes || !notes->IsList()) throw Fault(notes ? *notes : track, at + ".notes", "expected a list of [beat, pitch, beats] notes");
+        // Each note is read once, on the first pass, in the order a fault must be found; a note
+        // that pass skips comes later still on every pass after it, so it is never played.
+        struct Note {
+            float beat = 0;
+            bool read = false;  // the rest below was read
+            float held = 0, velocity = 1;
+            std::vector<float> hz;
+        };
+        std::vector<Note> parsed(notes->size());
+        bool first = true;
         for (float offset = from; offset < until; offset += every) {
             for (size_t n = 0; n < notes->size(); ++n) {
-                const JsonValue& note = (*notes)[n];
-                std::string nat = at + ".notes[" + std::to_string(n) + "]";
-                if (!note.IsList() || note.size() < 3 || note.size() > 4)
-                    throw Fault(note, nat, "expected [beat, pitch or [pitches], beats] or [beat, pitch, beats, velocity]");
-                float beat = offset + Number(note[0], nat, 0, 100000);
-                if (beat >= until) continue;
-                float held = Number(note[2], nat, 0.01f, 100000) * 60 / tempo;
-                float velocity = note.size() == 4 ? Number(note[3], nat, 0, 4) : 1;
-                std::vector<const JsonValue*> pitches;
-                if (note[1].IsList())
-                    for (const JsonValue& p : note[1].Elements()) pitches.push_back(&p);
-                else
-                    pitches.push_back(&note[1]);
-                for (const JsonValue* p : pitches) {
-                    Layer l = inst.layer;
-                    float hz = ReadPitch(*p, nat) * inst.ratio;
+                Note& pn = parsed[n];
+                if (first) {
+                    const JsonValue& note = (*notes)[n];
+                    std::string nat = at + ".notes[" + std::to_string(n) + "]";
+                    if (!note.IsList() || note.size() < 3 || note.size() > 4)
+                        throw Fault(note, nat, "expected [beat, pitch or [pitches], beats] or [beat, pitch, beats, velocity]");
+                    pn.beat = Number(note[0], nat, 0, 100000);
+                    if (offset + pn.beat < until) {
+                        pn.held = Number(note[2], nat, 0.01f, 100000) * 60 / tempo;
+                        pn.velocity = note.size() == 4 ? Number(note[3], nat, 0, 4) : 1;
+                        if (note[1].IsList())
+                            for (const JsonValue& p : note[1].Elements()) pn.hz.push_back(ReadPitch(p, nat) * inst.ratio);
+                        else
+                            pn.hz.push_back(ReadPitch(note[1], nat) * inst.ratio);
+                        pn.read = true;
+                    }
+                }
+                float beat = offset + pn.beat;
+                if (beat >= until || !pn.read) continue;
+                const float held = pn.held;
+                for (const float hz : pn.hz) {
+                    Layer& l = recipe_.layers.emplace_back(inst.layer);
                     for (auto& point : l.freq.points) point.second *= hz;
                     l.start = beat * 60 / tempo;
-                    l.gain = inst.layer.gain * velocity * trackGain;
+                    l.gain = inst.layer.gain * pn.velocity * trackGain;
                     // Rise, fall to the sustain level over `decay` (a struck or plucked note), hold, release.
                     float a = std::min(inst.attack, held), end = std::max(held, a + 1e-4f);
                     float d = inst.decay > 0 ? std::min(inst.decay, end - a) : 0;
                     float s = inst.decay > 0 ? 1 + (inst.sustain - 1) * d / inst.decay : inst.sustain;
-                    l.env.points = {{0.0f, 0.0f}, {a, 1.0f}};
+                    l.env.points.clear();
+                    l.env.points.reserve(4);
+                    l.env.points.emplace_back(0.0f, 0.0f);
+                    l.env.points.emplace_back(a, 1.0f);
                     if (d > 0) l.env.points.emplace_back(a + d, s);
                     l.env.points.emplace_back(end + 2e-4f, s);
                     l.env.points.emplace_back(end + 3e-4f + inst.release, 0.0f);
                     l.seed = seed_++;
-                    recipe_.layers.push_back(l);
                 }
             }
+            first = false;
             if (every <= 0) break;
         }
     }
@@ -399,7 +419,14 @@ ClipRecipe Reader::Read() {
     if (const JsonValue* layers = clip_.Find("layers")) ReadLayers(*layers, "layers");
     if (recipe_.layers.empty()) throw Fault(clip_, "layers", "a clip needs at least one layer to sound");
     ReadEffects();
-    std::stable_sort(recipe_.layers.begin(), recipe_.layers.end(), [](const Layer& a, const Layer& b) { return a.start < b.start; });
+    // Sorted through their indices: a music clip's thousands of layers are moved once, not per merge.
+    std::vector<uint32_t> order(recipe_.layers.size());
+    for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return recipe_.layers[a].start < recipe_.layers[b].start; });
+    std::vector<Layer> sorted;
+    sorted.reserve(order.size());
+    for (uint32_t i : order) sorted.push_back(std::move(recipe_.layers[i]));
+    recipe_.layers = std::move(sorted);
     if (const JsonValue* length = clip_.Find("length")) {
         recipe_.samples = static_cast<int64_t>(std::llround(Number(*length, "length", 0.01f, 3600) * kSampleRate));
     } else if (recipe_.samples == 0) {

@@ -73,9 +73,15 @@ TEST_P(ContentScreenshot, ShowsWhatTheSceneHolds) {
     bool covered = std::any_of(frontend->ui().elements().begin(), frontend->ui().elements().end(), [&](const auto& e) {
         return e.image && e.image->color.a > 0 && e.rect.Contains(corner);
     });
-    Rgb sky = Rgb::Of(play::WorldView::Gather(engine, {W, H}).clearColor);
+    const play::WorldView world = play::WorldView::Gather(engine, {W, H});
+    Rgb sky = Rgb::Of(world.hasCamera ? world.SkyAlong(world.RayThrough(corner, {W, H})) : world.clearColor);
     if (!covered) {
-        EXPECT_LE(At(2, H - 3).DistanceTo(sky), 3) << "the sky in the top corner: " << At(2, H - 3);
+        Rgb seen = At(2, H - 3);
+        if (world.vignette > 0) {  // the screen darkens towards its corners
+            EXPECT_TRUE(seen.r <= sky.r + 2 && seen.g <= sky.g + 2 && seen.b <= sky.b + 2) << "the sky in the top corner: " << seen;
+        } else {
+            EXPECT_LE(seen.DistanceTo(sky), 3) << "the sky in the top corner: " << seen;
+        }
     }
 
     int texts = 0, chinese = 0;

@@ -71,7 +71,7 @@ TEST(PlayBinary, ScreenshotsOfContentScenes) {
     EXPECT_LE(level.At(320, 179).DistanceTo({239, 82, 86}), 3);
     EXPECT_GT(level.CountUnlike({77, 140, 166}, 20, 300, 240, 40), 300) << "the objective";
     for (int x = 0; x < 640; x += 7)
-        for (int y = 0; y < 360; y += 7) ASSERT_GT(level.At(x, y).DistanceTo({255, 0, 255}), 60) << "neither the inactive ghost nor the teapot, which is no primitive";
+        for (int y = 0; y < 360; y += 7) ASSERT_GT(level.At(x, y).DistanceTo({255, 0, 255}), 60) << "not the inactive ghost";
 
     auto demo = Shot("--demo");
     EXPECT_EQ(demo.At(600, 299), (Rgb{158, 184, 204})) << "the demo's fog colour";

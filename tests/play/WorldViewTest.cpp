@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/present/Camera.h"
 #include "engine/present/Light.h"
 #include "engine/present/RenderSettings.h"
@@ -93,7 +95,7 @@ TEST_F(WorldViewTest, LightsFogAndSky) {
     ASSERT_EQ(w.lights.size(), 1u);
     EXPECT_NEAR(w.lights[0].direction.y, -1, 1e-5f);
     EXPECT_EQ(w.lights[0].color, (Color{2, 1, 0, 1}));
-    EXPECT_FLOAT_EQ(w.ambient, WorldView::kLitAmbient);
+    EXPECT_FLOAT_EQ(w.ambient.g, WorldView::kLitAmbient);
     EXPECT_FALSE(w.fog);
     EXPECT_EQ(w.clearColor, WorldView::Sky());
 
@@ -106,7 +108,7 @@ TEST_F(WorldViewTest, LightsFogAndSky) {
     EXPECT_FLOAT_EQ(w.fogDensity, 0.2f);
 
     light->enabled = false;
-    EXPECT_FLOAT_EQ(WorldView::Gather(engine, {100, 100}).ambient, 1);
+    EXPECT_FLOAT_EQ(WorldView::Gather(engine, {100, 100}).ambient.g, 1);
 }
 
 // Shapes wholly outside the view cost nothing; one reaching into it is kept. Round shapes small
@@ -131,11 +133,15 @@ TEST_F(WorldViewTest, LeavesOutWhatIsOutOfViewAndCoarsensWhatIsSmall) {
                               d.mesh != play::PrimitiveMesh::Named(r->primitive, false);
                 EXPECT_EQ(coarse, r == farBall) << r->gameObject->name;
             }
-    EXPECT_EQ(drawn, (std::vector<std::string>{"edge of a wide plane", "near", "far", "far box"}));
+    // Near first, so what stands in front hides what is behind before it is shaded.
+    EXPECT_EQ(drawn, (std::vector<std::string>{"near", "edge of a wide plane", "far", "far box"}));
     EXPECT_EQ(w.opaque.size(), 4u);
 
     farBall->transform->localScale = Vector3(20);  // now large on the screen
-    EXPECT_EQ(WorldView::Gather(engine, {640, 480}).opaque[2].mesh, play::PrimitiveMesh::Named("sphere"));
+    w = WorldView::Gather(engine, {640, 480});
+    auto big = std::find_if(w.opaque.begin(), w.opaque.end(), [](const auto& d) { return Vector3(d.model[3]) == Vector3(0, 0, 200); });
+    ASSERT_NE(big, w.opaque.end());
+    EXPECT_EQ(big->mesh, play::PrimitiveMesh::Named("sphere"));
 }
 
 TEST_F(WorldViewTest, NoMainCameraNoWorld) {

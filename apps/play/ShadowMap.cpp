@@ -1,0 +1,78 @@
+#include "apps/play/ShadowMap.h"
+
+namespace play {
+
+using namespace engine;
+
+namespace {
+const char* kVertex = R"(
+ATTRIBUTE vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uLight;
+void main() { gl_Position = uLight * uModel * vec4(aPosition, 1.0); }
+)";
+const char* kFragment = R"(
+void main() { FRAG_COLOR = vec4(1.0); }
+)";
+}  // namespace
+
+bool ShadowMap::Init(const Gl& gl, GlslDialect glsl, std::string& error) {
+    gl_ = &gl;
+    if (glsl == GlslDialect::Legacy120 || !gl.GenFramebuffers || !gl.DrawBuffers) return true;  // no shadows, and no fault
+    if (!program_.Build(gl, glsl, kVertex, kFragment, {"aPosition"}, error)) return false;
+    model_ = program_.Uniform("uModel");
+    gl.GenFramebuffers(1, &framebuffer_);
+    gl.GenTextures(1, &texture_);
+    return true;
+}
+
+ShadowMap::~ShadowMap() {
+    if (framebuffer_) gl_->DeleteFramebuffers(1, &framebuffer_);
+    if (texture_) gl_->DeleteTextures(1, &texture_);
+}
+
+Matrix4 ShadowMap::LightMatrix(const WorldView& world, const WorldLight& light) {
+    Vector3 centre = world.cameraPosition;
+    Vector3 dir = math::Normalized(light.direction);
+    Vector3 up = std::abs(dir.y) > 0.95f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
+    // Texel-sized steps keep the shadows' edges still while the camera moves.
+    const float texel = 2 * kReach / 1024;
+    Matrix4 look = glm::lookAt(centre - dir * 80.0f, centre, up);
+    Vector4 c = look * Vector4(centre, 1);
+    look = glm::translate(Matrix4(1), Vector3(std::round(c.x / texel) * texel - c.x, std::round(c.y / texel) * texel - c.y, 0)) * look;
+    return glm::ortho(-kReach, kReach, -kReach, kReach, 1.0f, 160.0f) * look;
+}
+
+void ShadowMap::Begin(const Matrix4& lightMatrix, int size) {
+    const Gl& gl = *gl_;
+    if (size != size_) {
+        gl.BindTexture(GL_TEXTURE_2D, texture_);
+        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture_, 0);
+        const GLenum none = GL_NONE;
+        gl.DrawBuffers(1, &none);
+        size_ = size;
+    }
+    gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    gl.Viewport(0, 0, size, size);
+    gl.DepthMask(GL_TRUE);
+    gl.Clear(GL_DEPTH_BUFFER_BIT);
+    gl.Enable(GL_DEPTH_TEST);
+    gl.DepthFunc(GL_LESS);
+    gl.Disable(GL_CULL_FACE);  // open shapes (planes, fronds) cast from both sides
+    program_.Use();
+    gl.UniformMatrix4fv(program_.Uniform("uLight"), 1, GL_FALSE, &lightMatrix[0][0]);
+    gl.EnableVertexAttribArray(0);
+}
+
+void ShadowMap::End() {
+    gl_->DisableVertexAttribArray(0);
+    gl_->BindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+}  // namespace play
