@@ -5,6 +5,22 @@
 namespace play::shaders {
 
 namespace {
+// What the world's vertex stage hands its fragment stage, in each variant.
+#define PLAY_WORLD_VARYINGS \
+    "VARYING vec3 vWorld;\n" \
+    "VARYING vec3 vLit;\n" \
+    "#ifdef LAMPS_PER_PIXEL\n" \
+    "VARYING vec3 vNormal;\n" \
+    "VARYING vec3 vBase;\n" \
+    "VARYING vec3 vLight;\n" \
+    "#endif\n" \
+    "#ifdef PATTERNS\n" \
+    "VARYING vec2 vUv;\n" \
+    "#endif\n" \
+    "#ifdef SHADOWS\n" \
+    "VARYING vec3 vSun;\n" \
+    "VARYING vec3 vShadow;\n" \
+    "#endif\n"
 // Shared by both stages: one lamp's light on a point with a normal.
 #define PLAY_LOCAL_LIGHT                                                                          \
     "uniform vec4 uLocalPosition[4];\n"  /* xyz: where, w: 1 / range squared */                 \
@@ -45,21 +61,7 @@ uniform float uWave;
 uniform float uTime;
 uniform float uPatternScale;
 uniform int uVertexLocals;
-VARYING vec3 vWorld;
-VARYING vec3 vLit;
-#ifdef LAMPS_PER_PIXEL
-VARYING vec3 vNormal;
-VARYING vec3 vBase;
-VARYING vec3 vLight;
-#endif
-#ifdef PATTERNS
-VARYING vec2 vUv;
-#endif
-#ifdef SHADOWS
-VARYING vec3 vSun;
-VARYING vec3 vShadow;
-#endif
-)" PLAY_LOCAL_LIGHT R"(
+)" PLAY_WORLD_VARYINGS PLAY_LOCAL_LIGHT R"(
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vec3 n = normalize(uNormalMatrix * aNormal);
@@ -114,21 +116,7 @@ uniform float uFogDensity;
 uniform vec3 uCamera;
 uniform float uAlpha;
 uniform vec3 uEmission;
-VARYING vec3 vWorld;
-VARYING vec3 vLit;
-#ifdef LAMPS_PER_PIXEL
-VARYING vec3 vNormal;
-VARYING vec3 vBase;
-VARYING vec3 vLight;
-#endif
-#ifdef PATTERNS
-VARYING vec2 vUv;
-#endif
-#ifdef SHADOWS
-VARYING vec3 vSun;
-VARYING vec3 vShadow;
-#endif
-)" PLAY_LOCAL_LIGHT R"(
+)" PLAY_WORLD_VARYINGS PLAY_LOCAL_LIGHT R"(
 void main() {
 #ifdef LAMPS_PER_PIXEL
     vec3 light = vLight;
