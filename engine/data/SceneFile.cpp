@@ -1,6 +1,5 @@
 #include "engine/data/SceneFile.h"
 
-
 #include "engine/data/JsonLines.h"
 #include "engine/data/SceneError.h"
 #include "engine/store/FileBytes.h"
@@ -10,6 +9,7 @@ namespace engine {
 std::unique_ptr<SceneFile> SceneFile::Read(const std::filesystem::path& path) {
     auto file = std::make_unique<SceneFile>();
     file->path_ = path.generic_string();
+    file->stamp_ = FileStamp::Of(path);
     std::string text, why;
     // The reason starts with the path, as every message of a file does.
     if (!ReadFileText(path, maxBytes, text, &why)) throw SceneError(why);

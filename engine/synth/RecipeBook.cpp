@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/store/FileStamp.h"
 #include "engine/synth/RecipeReader.h"
 
 namespace engine::synth {
@@ -12,17 +13,31 @@ std::shared_ptr<const RecipeBook>& Slot() {
     static std::shared_ptr<const RecipeBook> book = std::make_shared<RecipeBook>();
     return book;
 }
+
+// The recipe files of a folder in name order; none when it is not a folder.
+std::vector<std::filesystem::path> RecipeFiles(const std::string& folder) {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) return files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.path().extension() == ".json" && entry.is_regular_file(error)) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+using FolderStamp = std::vector<std::pair<std::filesystem::path, FileStamp>>;
+
+FolderStamp StampOf(const std::vector<std::filesystem::path>& files) {
+    FolderStamp stamp;
+    for (const auto& path : files) stamp.emplace_back(path, FileStamp::Of(path));
+    return stamp;
+}
+
 }  // namespace
 
 std::shared_ptr<RecipeBook> RecipeBook::LoadFolder(const std::string& folder) {
     auto book = std::make_shared<RecipeBook>();
-    std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) return book;
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        if (entry.path().extension() == ".json" && entry.is_regular_file(error)) files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    for (const auto& path : files) {
+    for (const auto& path : RecipeFiles(folder)) {
         RecipeReader::Result read = RecipeReader::ReadFile(path.string());
         book->refusals_.insert(book->refusals_.end(), read.refusals.begin(), read.refusals.end());
         for (auto& recipe : read.recipes) {
@@ -32,6 +47,19 @@ std::shared_ptr<RecipeBook> RecipeBook::LoadFolder(const std::string& folder) {
         }
     }
     return book;
+}
+
+std::shared_ptr<const RecipeBook> RecipeBook::LoadFolderOnce(const std::string& folder) {
+    struct Kept {
+        FolderStamp stamp;
+        std::shared_ptr<const RecipeBook> book;
+    };
+    static std::map<std::string, Kept> kept;
+    // Stamped before reading: a file changed while it is read is read again next time.
+    FolderStamp stamp = StampOf(RecipeFiles(folder));
+    Kept& k = kept[folder];
+    if (!k.book || k.stamp != stamp) k = {std::move(stamp), LoadFolder(folder)};
+    return k.book;
 }
 
 const ClipRecipe* RecipeBook::Find(const std::string& name) const {
