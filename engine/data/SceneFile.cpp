@@ -9,7 +9,6 @@ namespace engine {
 std::unique_ptr<SceneFile> SceneFile::Read(const std::filesystem::path& path) {
     auto file = std::make_unique<SceneFile>();
     file->path_ = path.generic_string();
-    file->stamp_ = FileStamp::Of(path);
     std::string text, why;
     // The reason starts with the path, as every message of a file does.
     if (!ReadFileText(path, maxBytes, text, &why)) throw SceneError(why);
@@ -20,6 +19,11 @@ std::unique_ptr<SceneFile> SceneFile::Read(const std::filesystem::path& path) {
                          ": not valid JSON: " + e.what());
     }
     return file;
+}
+
+bool SceneFile::Unchanged() const {
+    std::string now;
+    return ReadFileText(path_, maxBytes, now) && now == document_.text();
 }
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/data/JsonDocument.h"
-#include "engine/store/FileStamp.h"
 
 namespace engine {
 
@@ -19,17 +18,15 @@ public:
     static std::unique_ptr<SceneFile> Read(const std::filesystem::path& path);
 
     const std::string& path() const { return path_; }
-    // The file as it was just before it was read.
-    const FileStamp& stamp() const { return stamp_; }
-    // Whether the file on disk is still the one that was read.
-    bool Unchanged() const { return FileStamp::Of(path_) == stamp_; }
+    // Whether the file on disk still holds the text that was read (by content: a file rewritten
+    // within the clock's tick keeps its time, and often its size).
+    bool Unchanged() const;
     const JsonValue& root() const { return document_.root(); }
     // The line on which `node` (a value of root()) was written; 0 when unknown.
     int LineOf(const JsonValue* node) const { return document_.LineOf(node); }
 
 private:
     std::string path_;
-    FileStamp stamp_;
     JsonDocument document_;
 };
 

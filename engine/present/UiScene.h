@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class Canvas;
 class Engine;
 
 struct UiElement {
@@ -46,7 +47,16 @@ private:
         int sortOrder = 0;
         std::vector<UiElement> elements;
     };
-    static void Visit(Transform& t, int parent, const Vector2& screen, std::vector<Layer>& layers, int layer);
+    // What the walk carries down from an object's ancestors, so no element walks up again.
+    struct Above {
+        int parent = -1;               // the nearest laid-out ancestor's element in its layer
+        int layer = -1;                // the outermost canvas's layer, -1 before one is entered
+        const Canvas* outer = nullptr; // the outermost canvas, which scales everything under it
+        bool placed = false;           // the nearest laid-out ancestor's rectangle is known:
+        Vector2 units{0};              //   in layout units on a screen this many units across
+        ScreenRect rect;
+    };
+    static void Visit(Transform& t, Above above, const Vector2& screen, std::vector<Layer>& layers);
 
     std::vector<UiElement> elements_;
 };

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/store/FileStamp.h"
+#include "engine/data/SceneFile.h"
+#include "engine/store/FileBytes.h"
 #include "engine/synth/RecipeReader.h"
 
 namespace engine::synth {
@@ -25,12 +26,17 @@ std::vector<std::filesystem::path> RecipeFiles(const std::string& folder) {
     return files;
 }
 
-using FolderStamp = std::vector<std::pair<std::filesystem::path, FileStamp>>;
+// Each file with its text, to tell by content whether a folder changed.
+using FolderText = std::vector<std::pair<std::filesystem::path, std::string>>;
 
-FolderStamp StampOf(const std::vector<std::filesystem::path>& files) {
-    FolderStamp stamp;
-    for (const auto& path : files) stamp.emplace_back(path, FileStamp::Of(path));
-    return stamp;
+FolderText TextOf(const std::vector<std::filesystem::path>& files) {
+    FolderText texts;
+    for (const auto& path : files) {
+        std::string text;
+        ReadFileText(path, SceneFile::maxBytes, text);
+        texts.emplace_back(path, std::move(text));
+    }
+    return texts;
 }
 
 }  // namespace
@@ -51,14 +57,14 @@ std::shared_ptr<RecipeBook> RecipeBook::LoadFolder(const std::string& folder) {
 
 std::shared_ptr<const RecipeBook> RecipeBook::LoadFolderOnce(const std::string& folder) {
     struct Kept {
-        FolderStamp stamp;
+        FolderText texts;
         std::shared_ptr<const RecipeBook> book;
     };
     static std::map<std::string, Kept> kept;
-    // Stamped before reading: a file changed while it is read is read again next time.
-    FolderStamp stamp = StampOf(RecipeFiles(folder));
+    // Taken before reading: a file changed while it is read is read again next time.
+    FolderText texts = TextOf(RecipeFiles(folder));
     Kept& k = kept[folder];
-    if (!k.book || k.stamp != stamp) k = {std::move(stamp), LoadFolder(folder)};
+    if (!k.book || k.texts != texts) k = {std::move(texts), LoadFolder(folder)};
     return k.book;
 }
 
