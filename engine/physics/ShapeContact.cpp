@@ -31,6 +31,22 @@ struct SegmentBoxResult {
     Vector3 segmentPoint;
 };
 
+// Whether the box distance, rounding included, never falls from p0 to p1, so that the search
+// below would end at p0 (a capsule standing on a floor or beside a box, its lower end first).
+// It does not when every coordinate grows in size or stays; nor when one of them lies outside
+// the box and grows (the distance is then the outside part alone), while any other coordinate
+// that shrinks starts within the box, where it counts for nothing until it grows again.
+bool DistanceNeverFalls(const Vector3& p0, const Vector3& p1, const Vector3& h) {
+    bool everyGrows = true, outsideGrows = false, othersStartWithin = true;
+    for (int i = 0; i < 3; ++i) {
+        const bool grows = (p0[i] >= 0 && p1[i] >= p0[i]) || (p0[i] <= 0 && p1[i] <= p0[i]);
+        everyGrows = everyGrows && grows;
+        outsideGrows = outsideGrows || (grows && std::fabs(p0[i]) - h[i] >= 0);
+        othersStartWithin = othersStartWithin && (grows || std::fabs(p0[i]) <= h[i]);
+    }
+    return everyGrows || (outsideGrows && othersStartWithin);
+}
+
 // Signed distance to a convex box is convex along a segment, so a golden-section search finds
 // the segment's deepest point exactly enough without case analysis of faces and edges.
 std::optional<SegmentBoxResult> SegmentBox(const WorldShape& s, const WorldShape& box, float reach) {
@@ -44,7 +60,7 @@ std::optional<SegmentBoxResult> SegmentBox(const WorldShape& s, const WorldShape
         return std::nullopt;
     auto at = [&](float t) { return geometry::BoxDistance(p0 + (p1 - p0) * t, h); };
     float t = 0;
-    if (glm::length(p1 - p0) > kEpsilon) {
+    if (glm::length(p1 - p0) > kEpsilon && !DistanceNeverFalls(p0, p1, h)) {
         constexpr float kRatio = 0.6180340f;
         float lo = 0, hi = 1;
         float x1 = hi - kRatio, x2 = lo + kRatio;
