@@ -39,4 +39,25 @@ TEST(ShapeContact, ACapsuleTouchesABoxWhereItsNearestPointLies) {
     }
 }
 
+// Overlap is told from a sunken end where it can be; it must say what the full contact says,
+// for capsules and spheres all round a box and through it, either shape first.
+TEST(ShapeContact, OverlapSaysWhatTheContactSays) {
+    const WorldShape box = WorldShape::Box({0.5f, 1, -2}, Quaternion(Vector3(0.2f, 0.7f, 0)), {1, 0.4f, 1.5f});
+    int overlaps = 0, cases = 0;
+    for (float x = -2; x <= 3; x += 0.37f)
+        for (float y = -0.5f; y <= 2.5f; y += 0.41f)
+            for (float z = -4.5f; z <= 0.5f; z += 0.53f)
+                for (const Vector3& along : {Vector3(0, 1.2f, 0), Vector3(0.9f, -0.3f, 0.4f), Vector3(0)}) {
+                    const WorldShape s = WorldShape::Segment({x, y, z}, Vector3(x, y, z) + along, 0.3f);
+                    auto contact = ShapeContact(s, box);
+                    const bool want = contact && contact->depth > 0;
+                    ASSERT_EQ(ShapesOverlap(s, box), want) << x << " " << y << " " << z;
+                    ASSERT_EQ(ShapesOverlap(box, s), want) << x << " " << y << " " << z;
+                    overlaps += want;
+                    ++cases;
+                }
+    EXPECT_GT(overlaps, cases / 20) << "the sweep must meet the box often";
+    EXPECT_LT(overlaps, cases / 2);
+}
+
 }  // namespace
