@@ -1,10 +1,12 @@
 #include "engine/present/UiScene.h"
 
 #include <algorithm>
+#include <bit>
 #include <unordered_set>
 
 #include "engine/present/Canvas.h"
 #include "engine/present/CanvasGroup.h"
+#include "engine/present/Graphic.h"
 #include "engine/runtime/Engine.h"
 
 namespace engine {
@@ -101,6 +103,43 @@ void UiScene::Visit(Transform& t, Above above, const Vector2& screen, std::vecto
         above.rect = unit;
     }
     for (Transform* child : t.children()) Visit(*child, above, screen, layers);
+}
+
+void UiScene::Read(const Engine& engine, const Vector2& screen, std::vector<uint32_t>& out) {
+    out.clear();
+    const uint64_t version = engine.structureVersion();
+    out.insert(out.end(), {static_cast<uint32_t>(version), static_cast<uint32_t>(version >> 32),
+                           std::bit_cast<uint32_t>(screen.x), std::bit_cast<uint32_t>(screen.y)});
+    for (const Ref<GameObject>& root : UiRoots(engine))
+        if (GameObject* o = root.Get(); o && !o->IsDestroyed()) ReadTree(*o->transform, out);
+}
+
+// The path Visit takes and every field it reads on the way, in bits, so -0 and 0 differ too.
+void UiScene::ReadTree(const Transform& t, std::vector<uint32_t>& out) {
+    const GameObject& o = *t.gameObject;
+    auto put = [&](float v) { out.push_back(std::bit_cast<uint32_t>(v)); };
+    auto put2 = [&](const Vector2& v) { put(v.x), put(v.y); };
+    out.push_back(o.activeInHierarchy());
+    if (!o.activeInHierarchy()) return;
+    for (const auto& owned : o.components()) {
+        Component& c = *owned;
+        if (c.IsDestroyed()) continue;
+        if (auto* b = GameObject::As<Behaviour>(c)) out.push_back(b->enabled);
+        if (auto* cv = GameObject::As<Canvas>(c)) {
+            if (!cv->enabled) return;
+            out.push_back(static_cast<uint32_t>(cv->sortOrder));
+            put2(cv->referenceResolution);
+            put(cv->matchWidthOrHeight);
+        } else if (auto* r = GameObject::As<UIRect>(c)) {
+            put2(r->anchorMin), put2(r->anchorMax), put2(r->position), put2(r->size), put2(r->pivot);
+        } else if (auto* g = GameObject::As<Graphic>(c)) {
+            out.push_back(g->raycastTarget);
+        } else if (auto* group = GameObject::As<CanvasGroup>(c)) {
+            put(group->alpha);
+            out.push_back(group->blocksRaycasts);
+        }
+    }
+    for (const Transform* child : t.children()) ReadTree(*child, out);
 }
 
 int UiScene::HitTest(const Vector2& at) const {

@@ -4,6 +4,7 @@
 // sort order (a tie keeps scene order); inside one, parents lie under their children and later
 // siblings on top. Drawing and the pointer read the same order, so what lies on top is what
 // the pointer reaches.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -34,6 +35,9 @@ struct UiElement {
 class UiScene {
 public:
     static UiScene Gather(const Engine& engine, const Vector2& screen);
+    // Everything Gather would read, in the order it would read it, into `out`: two equal
+    // readings gather the same UI, so a pointer resting on it finds the same things.
+    static void Read(const Engine& engine, const Vector2& screen, std::vector<uint32_t>& out);
 
     const std::vector<UiElement>& elements() const { return elements_; }
     // The topmost element under the point that catches the pointer, or -1.
@@ -57,6 +61,7 @@ private:
         ScreenRect rect;
     };
     static void Visit(Transform& t, Above above, const Vector2& screen, std::vector<Layer>& layers);
+    static void ReadTree(const Transform& t, std::vector<uint32_t>& out);
 
     std::vector<UiElement> elements_;
 };
