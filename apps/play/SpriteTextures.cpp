@@ -23,7 +23,7 @@ Blood Wound(float u, float v) {
     // A rounded square's distance from the middle, torn by noise so the edge runs in blots.
     float r = std::pow(std::pow(std::abs(u), 4.0f) + std::pow(std::abs(v), 4.0f), 0.25f);
     float torn = Fractal(u * 3 + 7, v * 3 + 3, 41) - 0.5f;
-    float cover = Step(0.55f, 1.0f, r + 0.35f * torn);
+    float cover = Step(0.5f, 0.88f, r + 0.35f * torn);
     return {cover, cover * (0.5f + 0.5f * Fractal(u * 6, v * 6, 43))};
 }
 
@@ -48,7 +48,7 @@ std::vector<unsigned char> SpriteTextures::Generate(int sprite) {
             float u = (static_cast<float>(x) + 0.5f) / kSize * 2 - 1, v = 1 - (static_cast<float>(y) + 0.5f) / kSize * 2;
             Blood b = name == "wound" ? Wound(u, v) : Smear(u, v);
             // Fresh blood is a deep red; where it lies thick it darkens towards brown-black.
-            float red = 0.75f - 0.45f * b.dark;
+            float red = 0.62f - 0.4f * b.dark;
             unsigned char* t = &rgba[static_cast<size_t>((y * kSize + x) * 4)];
             t[0] = static_cast<unsigned char>(red * 255);
             t[1] = static_cast<unsigned char>(red * 0.08f * 255);
