@@ -18,7 +18,7 @@
 //              from the hips, 2 the head from the neck, 3 an arm from the shoulder, 4 a leg
 //              from the hip, as prefabs/human.json puts them together)
 //   boss       height, part (0 whole; 1 the body without arms; 2 and 3 the left and right arm
-//              from its shoulder, which stands at x -+0.95 k, y 0.85 k on the body, k = height / 3.5)
+//              from its shoulder, at x = -0.95 k or 0.95 k, y = 0.85 k on the body, k = height / 3.5)
 #include <string>
 #include <vector>
 

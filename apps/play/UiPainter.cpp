@@ -69,8 +69,11 @@ void UiPainter::Element(const UiElement& e) {
         const float fill = e.image->fillAmount.get();
         r.width *= fill;
         const Color color = Faded(e.selectable ? Tint(e.image->color, look) : e.image->color, e.alpha);
-        if (GLuint sprite = sprites_.Texture(e.image->sprite)) quads_.Texture(r, sprite, color, {0, 0}, {fill, 1});
-        else quads_.Fill(r, color);
+        // A clear image (a fader or an overlay at rest) costs the software rasteriser a whole
+        // screen of blended pixels for nothing.
+        const GLuint sprite = sprites_.Texture(e.image->sprite);
+        if (color.a > 0 && sprite) quads_.Texture(r, sprite, color, {0, 0}, {fill, 1});
+        else if (color.a > 0) quads_.Fill(r, color);
     }
     if (e.selectable) Control(e, look);
     if (e.text) text_.Draw(quads_, e.text->text, Pixels(*e.text, e.scale), e.text->alignment, e.rect, Faded(e.text->color, e.alpha));
