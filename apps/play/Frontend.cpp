@@ -27,6 +27,7 @@ std::unique_ptr<Frontend> Frontend::Open(Engine& engine, const FrontendConfig& c
     if (!f->world_.Init(gl, glsl, error) || !f->quads_.Init(gl, glsl, error) ||
         !f->text_.Init(gl, config.fontFile, error))
         return nullptr;
+    f->uiPainter_.Init(gl);
     f->display_.Start();
     f->cursor_.Apply();
     return f;

@@ -12,7 +12,7 @@ const Shape* ShapeMesh::Get(const std::string& kind, const std::vector<float>& p
         {"terrain", shapes::Terrain}, {"water", shapes::Water},       {"tunnel", shapes::Tunnel},
         {"rock", shapes::Rock},       {"palm", shapes::Palm},         {"plant", shapes::Plant},
         {"raft", shapes::Raft},       {"pier", shapes::Pier},         {"lighthouse", shapes::Lighthouse},
-        {"car", shapes::Car},         {"lamp", shapes::Lamp},         {"human", shapes::Human},
+        {"car", shapes::Car},         {"lamp", shapes::Lamp},         {"diner", shapes::Diner},         {"human", shapes::Human},
         {"seal", shapes::Seal},       {"boss", shapes::Boss}};
     static std::map<std::tuple<std::string, std::vector<float>, int>, std::unique_ptr<Shape>> built;
     auto key = std::make_tuple(kind, params, seed);

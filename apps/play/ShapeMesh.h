@@ -6,13 +6,19 @@
 //   terrain    width, depth, relief, shore (the share of the depth sloping under the sea at +Z,
 //              at -Z when negative), cells, bumps across
 //   water      width, depth, wave height, cells
-//   tunnel     length, radius, roughness (along +Z, seen from inside, floor at y = 0)
+//   tunnel     length, half width, height, roughness (along +Z from z = 0, seen from inside,
+//              floor at y = 0, rock only beyond the half width up to the walls' shoulders)
 //   rock       size
 //   palm       height, lean, fronds           plant      size, leaves
 //   raft       length, width                  pier       length, width, post depth
 //   lighthouse height, radius                 car        length
-//   lamp       height                         human      height, shirt r, g, b
-//   seal       length                         boss       height
+//   diner      counter length, stools, booths (0 to 2; the layout is in ShapeBuilt.cpp)
+//   lamp       height                         seal       length
+//   human      height, shirt r, g, b, part (0 the whole figure; about their joints: 1 the torso
+//              from the hips, 2 the head from the neck, 3 an arm from the shoulder, 4 a leg
+//              from the hip, as prefabs/human.json puts them together)
+//   boss       height, part (0 whole; 1 the body without arms; 2 and 3 the left and right arm
+//              from its shoulder, at x = -0.95 k or 0.95 k, y = 0.85 k on the body, k = height / 3.5)
 #include <string>
 #include <vector>
 
@@ -46,6 +52,7 @@ void Pier(PrimitiveMesh& m, const Params& p, int seed);
 void Lighthouse(PrimitiveMesh& m, const Params& p, int seed);
 void Car(PrimitiveMesh& m, const Params& p, int seed);
 void Lamp(PrimitiveMesh& m, const Params& p, int seed);
+void Diner(PrimitiveMesh& m, const Params& p, int seed);
 void Human(PrimitiveMesh& m, const Params& p, int seed);
 void Seal(PrimitiveMesh& m, const Params& p, int seed);
 void Boss(PrimitiveMesh& m, const Params& p, int seed);

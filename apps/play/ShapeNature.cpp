@@ -51,18 +51,34 @@ void Water(PrimitiveMesh& m, const Params& p, int) {
 }
 
 void Tunnel(PrimitiveMesh& m, const Params& p, int seed) {
-    float length = Param(p, 0, 30), radius = Param(p, 1, 3), rough = Param(p, 2, 0.35f);
-    const int around = 18, along = std::clamp(static_cast<int>(length / 1.5f), 2, 80);
+    // An arch of rock over a floor at y = 0: walls nearly upright where a player walks, a rounded
+    // roof, running down below the floor (a pool's banks) and closed at both ends. Roughness only
+    // pushes the rock outwards, so nothing inside `width` of the middle is ever under it.
+    float length = Param(p, 0, 30), width = Param(p, 1, 3.5f), height = Param(p, 2, 4), rough = Param(p, 3, 0.3f);
+    const float below = -2.5f;
+    const int around = 20, along = std::clamp(static_cast<int>(length / 1.2f), 2, 96);
     auto base = static_cast<uint32_t>(m.vertices.size());
+    auto rock = [&](float x, float y, float z) {
+        float shade = 0.65f + 0.35f * Noise(x * 0.8f + y * 0.6f, z * 0.5f, seed + 3);
+        return MeshVertex{{x, y, z}, {0, 0, 0}, {shade, shade, shade, 0}};
+    };
+    // Ring corners from the left bank round the roof to the right one; the first and last go
+    // down below the floor.
+    auto corner = [&](int i, float z, Vector3& at) {
+        if (i == 0 || i == around) {
+            at = Vector3(i == 0 ? -width : width, below, z);
+            return;
+        }
+        float a = kPi * static_cast<float>(i - 1) / static_cast<float>(around - 2);
+        float c = std::cos(a), sn = std::sin(a);
+        float out = 1 + rough * Fractal(static_cast<float>(i) * 0.55f, z * 0.35f, seed);
+        at = Vector3(-width * std::copysign(std::sqrt(std::abs(c)), c), height * std::sqrt(std::max(sn, 0.0f)), z) * Vector3(out, out, 1);
+    };
     for (int j = 0; j <= along; ++j)
         for (int i = 0; i <= around; ++i) {
-            float z = length * static_cast<float>(j) / static_cast<float>(along);
-            float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(around);
-            float r = radius * (1 + rough * (Fractal(static_cast<float>(i % around) * 0.7f, z * 0.3f, seed) - 0.5f));
-            Vector3 at(r * std::sin(a), radius + r * std::cos(a) * 0.85f, z);
-            at.y = std::max(at.y, 0.0f);  // a flat floor to walk on
-            float shade = 0.7f + 0.3f * Noise(a * 2, z * 0.5f, seed + 3);
-            m.vertices.push_back({at, {0, 0, 0}, {shade, shade, shade, 0}});
+            Vector3 at;
+            corner(i, length * static_cast<float>(j) / static_cast<float>(along), at);
+            m.vertices.push_back(rock(at.x, at.y, at.z));
         }
     const auto ring = static_cast<uint32_t>(around + 1);
     for (uint32_t j = 0; j < static_cast<uint32_t>(along); ++j)
@@ -75,8 +91,23 @@ void Tunnel(PrimitiveMesh& m, const Params& p, int seed) {
     // Seen from inside: every normal points at the tunnel's axis.
     for (size_t v = base; v < m.vertices.size(); ++v) {
         MeshVertex& mv = m.vertices[v];
-        Vector3 toAxis(-mv.position.x, radius - mv.position.y, 0);
+        Vector3 toAxis(-mv.position.x, height * 0.4f - mv.position.y, 0);
         if (glm::dot(mv.normal, toAxis) < 0) mv.normal = -mv.normal;
+    }
+    // The ends: a fan from the middle of each end ring, facing in.
+    for (int end = 0; end < 2; ++end) {
+        auto first = static_cast<uint32_t>(end ? base + static_cast<uint32_t>(along) * ring : base);
+        float z = end ? length : 0;
+        auto middle = static_cast<uint32_t>(m.vertices.size());
+        m.vertices.push_back(rock(0, height * 0.4f, z));
+        for (uint32_t i = 0; i < ring; ++i) {
+            MeshVertex v = m.vertices[first + i];
+            v.normal = {0, 0, end ? -1.0f : 1.0f};
+            m.vertices.push_back(v);
+        }
+        m.vertices[middle].normal = {0, 0, end ? -1.0f : 1.0f};
+        for (uint32_t i = 0; i < ring; ++i)
+            for (uint32_t k : {middle, middle + 1 + i, middle + 1 + (i + 1) % ring}) m.indices.push_back(k);
     }
     builder.Orient();
 }

@@ -66,8 +66,14 @@ void UiPainter::Element(const UiElement& e) {
     }
     if (e.image) {
         ScreenRect r = e.rect;
-        r.width *= e.image->fillAmount.get();
-        quads_.Fill(r, Faded(e.selectable ? Tint(e.image->color, look) : e.image->color, e.alpha));
+        const float fill = e.image->fillAmount.get();
+        r.width *= fill;
+        const Color color = Faded(e.selectable ? Tint(e.image->color, look) : e.image->color, e.alpha);
+        // A clear image (a fader or an overlay at rest) costs the software rasteriser a whole
+        // screen of blended pixels for nothing.
+        const GLuint sprite = sprites_.Texture(e.image->sprite);
+        if (color.a > 0 && sprite) quads_.Texture(r, sprite, color, {0, 0}, {fill, 1});
+        else if (color.a > 0) quads_.Fill(r, color);
     }
     if (e.selectable) Control(e, look);
     if (e.text) text_.Draw(quads_, e.text->text, Pixels(*e.text, e.scale), e.text->alignment, e.rect, Faded(e.text->color, e.alpha));

@@ -69,6 +69,7 @@ bool WebApp::Start(const WebPaths& paths, std::string& error) {
     if (!gl_.Load(error) || !world_.Init(gl_, glsl, error) || !quads_.Init(gl_, glsl, error) ||
         !text_.Init(gl_, paths.glyphs, error))
         return false;
+    uiPainter_.Init(gl_);
 
     logSink_ = Debug::AddSink([](const LogLine& line) { std::printf("%s\n", line.text.c_str()); });
     engine_->AddSceneLoadedListener([](Scene& scene) {

@@ -15,7 +15,7 @@ const std::vector<std::string>& Renderer::Primitives() {
 const std::vector<std::string>& Renderer::Meshes() {
     static const std::vector<std::string> names = {"",       "terrain", "water",  "palm",  "plant",   "rock",
                                                    "raft",   "pier",    "lighthouse", "car", "lamp",  "tunnel",
-                                                   "human",  "seal",    "boss"};
+                                                   "human",  "seal",    "boss",       "diner"};
     return names;
 }
 

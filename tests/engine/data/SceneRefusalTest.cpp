@@ -30,7 +30,7 @@ const Refusal kRefusals[] = {
     {"broken_wrong_reference", "scenes/broken/wrong_reference.json:5: object 2 \"Key\", ValueProbe.target: wrongly typed reference: object 1 has no ProbeTarget"},
     {"broken_wrong_value", "scenes/broken/wrong_value.json:4: object 1 \"Lamp\", ValueProbe.ratio: expected a number, not text \"bright\""},
     {"broken_clip", "scenes/broken/clip.json:4: object 1 \"Radio\", ValueProbe.clips[1]: a clip needs both \"name\" and \"length\" (seconds)"},
-    {"broken_mesh_kind", "scenes/broken/mesh_kind.json:4: object 1 \"Teapot\", Renderer.mesh: expected one of \"\", terrain, water, palm, plant, rock, raft, pier, lighthouse, car, lamp, tunnel, human, seal, boss, not text \"teapot\""},
+    {"broken_mesh_kind", "scenes/broken/mesh_kind.json:4: object 1 \"Teapot\", Renderer.mesh: expected one of \"\", terrain, water, palm, plant, rock, raft, pier, lighthouse, car, lamp, tunnel, human, seal, boss, diner, not text \"teapot\""},
     {"broken_light_type", "scenes/broken/light_type.json:4: object 1 \"Torch\", Light.type: expected one of Directional, Point, Spot, not text \"Area\""},
     {"broken_enabled_kind", "scenes/broken/enabled_kind.json:3: object 1 \"Fan\", ProbeTarget.enabled: expected true or false, not text \"yes\""},
     {"broken_layer", "scenes/broken/layer.json:3: object 1 \"Floor\", layer: a layer is from 0 to 31"},
