@@ -40,8 +40,10 @@ void BM_Bake(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         watch.Pause();
-        GameObject::Create("marker")->AddComponent<BoxCollider>();  // a static collider more: bake again
+        // The level's own agents take their grids in the frame; the marker comes after it, so the
+        // bake falls to the timed call and not to a chaser mid-frame.
         level.engine.Tick(1.0 / 60);
+        GameObject::Create("marker")->AddComponent<BoxCollider>();  // a static collider more: bake again
         watch.Resume();
         state.ResumeTiming();
         grid = &level.world().NavFor(0.5f, 2.0f, 0.0f);
@@ -70,7 +72,7 @@ void BM_PathQuery(benchmark::State& state) {
     }
     NavPath path;
     size_t i = 0, complete = 0;
-    double corners = 0, checksum = 0;
+    double corners = 0, metres = 0, checksum = 0;
     BenchClock watch;
     for (auto _ : state) {
         const Vector3& a = points[i % points.size()];
@@ -79,15 +81,19 @@ void BM_PathQuery(benchmark::State& state) {
         grid.FindPath(a, b, path);
         complete += path.complete;
         corners += static_cast<double>(path.corners.size());
-        // Folds the corners in, so two builds that find different paths show different sums.
-        if (i <= points.size())
+        // Over one round of the pairs: the corners folded in, so two builds that find different
+        // paths show different sums, and the paths' total length, to tell whether they are as short.
+        if (i <= points.size()) {
             for (const Vector3& c : path.corners) checksum += static_cast<double>(c.x) * 3 + static_cast<double>(c.z);
+            metres += static_cast<double>(path.Length());
+        }
         benchmark::DoNotOptimize(path);
     }
     state.SetLabel(kLevels[state.range(0)]);
     state.counters["us_per_query"] = watch.UsEach(state);
     state.counters["complete_share"] = static_cast<double>(complete) / static_cast<double>(state.iterations());
     state.counters["corners"] = corners / static_cast<double>(state.iterations());
+    state.counters["metres"] = metres;
     state.counters["checksum"] = checksum;
 }
 BENCHMARK(BM_PathQuery)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);

@@ -10,6 +10,8 @@
 #include <streambuf>
 #include <string>
 
+#include <cstdint>
+#include <cstdio>
 #include <ctime>
 
 #include <sys/resource.h>
@@ -19,13 +21,16 @@
 
 namespace {
 
-// Keeps only the last line the runner prints: its "time" is the game time the run reached.
+// Keeps only the last line the runner prints (its "time" is the game time the run reached) and a
+// checksum of everything printed, which shows that a change left the playthrough as it was.
 class LastLine : public std::streambuf {
 public:
     std::string last, current;
+    uint32_t checksum = 2166136261u;
 
 protected:
     int overflow(int c) override {
+        if (c != EOF) checksum = (checksum ^ static_cast<unsigned char>(c)) * 16777619u;
         if (c == '\n') {
             last.swap(current);
             current.clear();
@@ -49,6 +54,7 @@ void BM_GoodEndingPlaythrough(benchmark::State& state) {
                                            source + "/tests/scenarios/playthrough/good_ending.script", "--quiet",
                                            "--data", work.string()};
     double game = 0, wall = 0, cpu = 0;
+    uint32_t checksum = 0;
     for (auto _ : state) {
         LastLine sink;
         std::ostream out(&sink);
@@ -63,6 +69,7 @@ void BM_GoodEndingPlaythrough(benchmark::State& state) {
             break;
         }
         game += GameSeconds(sink.last);
+        checksum = sink.checksum;
     }
     std::filesystem::remove_all(work);
     rusage usage{};
@@ -71,6 +78,9 @@ void BM_GoodEndingPlaythrough(benchmark::State& state) {
     state.counters["x_cpu_time"] = cpu > 0 ? game / cpu : 0;
     state.counters["game_seconds"] = benchmark::Counter(game, benchmark::Counter::kAvgIterations);
     state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    char label[32];
+    std::snprintf(label, sizeof label, "checksum %08x", checksum);
+    state.SetLabel(label);
 }
 BENCHMARK(BM_GoodEndingPlaythrough)->Unit(benchmark::kMillisecond)->Iterations(3);
 

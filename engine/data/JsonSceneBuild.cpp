@@ -5,6 +5,7 @@
 #include "engine/data/ContentPath.h"
 #include "engine/data/PrefabExpander.h"
 #include "engine/data/SceneError.h"
+#include "engine/data/ScenePlanCache.h"
 #include "engine/data/SceneValidator.h"
 
 namespace engine {
@@ -33,14 +34,18 @@ void JsonSceneBuild::Read() {
     if (!std::filesystem::is_regular_file(status))
         throw SceneError(where + ", file: " + path.generic_string() + " is " +
                          (std::filesystem::is_directory(status) ? "a folder" : "not a regular file") + ", not a scene file");
-    plan_.files.push_back(SceneFile::Read(path));
-    const SceneFile& file = *plan_.files.back();
-    PrefabExpander(plan_, contentDir_ / "prefabs").Expand(file, plan_.AddScope("", file));
+    path_ = path;
+    if ((plan_ = ScenePlanCache::Find(path_, contentDir_ / "prefabs"))) return;
+    fresh_ = std::make_shared<ScenePlan>();
+    fresh_->files.push_back(SceneFile::Read(path));
+    const SceneFile& file = *fresh_->files.back();
+    PrefabExpander(*fresh_, contentDir_ / "prefabs").Expand(file, fresh_->AddScope("", file));
+    plan_ = fresh_;
 }
 
 float JsonSceneBuild::Progress() const {
     // Reading and checking count one step each, then a step per chunk to create and one to link.
-    const size_t chunks = (plan_.objects.size() + chunk_ - 1) / chunk_;
+    const size_t chunks = (plan_->objects.size() + chunk_ - 1) / chunk_;
     return std::min(1.0f, static_cast<float>(stepsDone_) / static_cast<float>(2 + 2 * chunks));
 }
 
@@ -52,17 +57,21 @@ float JsonSceneBuild::Step() {
                 stage_ = Stage::Check;
                 break;
             case Stage::Check:
-                SceneValidator(plan_).Check();
-                builder_.emplace(plan_);
-                stage_ = plan_.objects.empty() ? Stage::Done : Stage::Create;
+                if (fresh_) {
+                    SceneValidator(*fresh_).Check();
+                    ScenePlanCache::Keep(path_, contentDir_ / "prefabs", fresh_);
+                    fresh_.reset();
+                }
+                builder_.emplace(*plan_);
+                stage_ = plan_->objects.empty() ? Stage::Done : Stage::Create;
                 break;
             case Stage::Create:
             case Stage::Link: {
-                const size_t end = std::min(plan_.objects.size(), next_ + chunk_);
+                const size_t end = std::min(plan_->objects.size(), next_ + chunk_);
                 if (stage_ == Stage::Create) builder_->Create(next_, end);
                 else builder_->Link(next_, end);
                 next_ = end;
-                if (next_ == plan_.objects.size()) {
+                if (next_ == plan_->objects.size()) {
                     next_ = 0;
                     stage_ = stage_ == Stage::Create ? Stage::Link : Stage::Done;
                 }

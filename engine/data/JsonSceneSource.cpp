@@ -6,7 +6,7 @@
 namespace engine {
 
 JsonSceneSource::JsonSceneSource(std::filesystem::path contentDir) : contentDir_(std::move(contentDir)) {
-    auto book = synth::RecipeBook::LoadFolder((contentDir_ / "audio").string());
+    auto book = synth::RecipeBook::LoadFolderOnce((contentDir_ / "audio").string());
     recipeRefusals_ = book->refusals();
     synth::RecipeBook::Install(std::move(book));
 }

@@ -1,6 +1,5 @@
 #include "engine/data/SceneFile.h"
 
-
 #include "engine/data/JsonLines.h"
 #include "engine/data/SceneError.h"
 #include "engine/store/FileBytes.h"
@@ -20,6 +19,11 @@ std::unique_ptr<SceneFile> SceneFile::Read(const std::filesystem::path& path) {
                          ": not valid JSON: " + e.what());
     }
     return file;
+}
+
+bool SceneFile::Unchanged() const {
+    std::string now;
+    return ReadFileText(path_, maxBytes, now) && now == document_.text();
 }
 
 }  // namespace engine

@@ -18,6 +18,9 @@ public:
     static std::unique_ptr<SceneFile> Read(const std::filesystem::path& path);
 
     const std::string& path() const { return path_; }
+    // Whether the file on disk still holds the text that was read (by content: a file rewritten
+    // within the clock's tick keeps its time, and often its size).
+    bool Unchanged() const;
     const JsonValue& root() const { return document_.root(); }
     // The line on which `node` (a value of root()) was written; 0 when unknown.
     int LineOf(const JsonValue* node) const { return document_.LineOf(node); }

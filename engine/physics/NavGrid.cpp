@@ -38,6 +38,14 @@ float OutlineDistance(const Vector2& p, const std::vector<Vector2>& outline) {
 
 constexpr float kDiagonal = 1.41421356f;
 
+int Sign(int v) { return (v > 0) - (v < 0); }
+
+// The bit of a step (dx, dz) in a cell's steps, row by row from -z, -x, the cell itself skipped.
+unsigned StepBit(int dx, int dz) {
+    const int k = (dz + 1) * 3 + dx + 1;
+    return static_cast<unsigned>(k > 4 ? k - 1 : k);
+}
+
 }  // namespace
 
 float NavPath::Length() const {
@@ -82,6 +90,11 @@ void NavGrid::BakeSteps() {
         for (int x = 0; x < width_; ++x)
             free[static_cast<size_t>((z + 1) * pw + x + 1)] = region_[static_cast<size_t>(Index(x, z))] > 0;
     steps_.assign(region_.size(), 0);
+    rows_.Reset(depth_, width_);
+    columns_.Reset(width_, depth_);
+    for (int z = 0; z < depth_; ++z)
+        for (int x = 0; x < width_; ++x)
+            if (region_[static_cast<size_t>(Index(x, z))] > 0) rows_.Free(z, x), columns_.Free(x, z);
     for (int z = 0; z < depth_; ++z) {
         const uint8_t* up = &free[static_cast<size_t>(z * pw + 1)];  // row z - 1, at x
         const uint8_t* row = up + pw;
@@ -199,6 +212,60 @@ bool NavGrid::Clear(const Vector3& a, const Vector3& b) const {
     return false;
 }
 
+int NavGrid::Successors(int cell, int from, Direction out[8]) const {
+    const int x = cell % width_, z = cell / width_;
+    int n = 0;
+    if (from < 0) {
+        for (int dz = -1; dz <= 1; ++dz)
+            for (int dx = -1; dx <= 1; ++dx)
+                if ((dx || dz) && (steps_[static_cast<size_t>(cell)] >> StepBit(dx, dz) & 1)) out[n++] = {dx, dz};
+        return n;
+    }
+    // Only the steps no path through the parent reaches as cheaply (or more directly) without
+    // this cell: ahead, and where a blocked cell beside the way in opens up beside the way on.
+    const int dx = Sign(x - from % width_), dz = Sign(z - from / width_);
+    if (dx && dz) {
+        out[n++] = {dx, 0};
+        out[n++] = {0, dz};
+        out[n++] = {dx, dz};
+    } else if (dx) {
+        out[n++] = {dx, 0};
+        for (int s : {-1, 1})
+            if (Free(x, z + s) && !Free(x - dx, z + s)) out[n++] = {0, s}, out[n++] = {dx, s};
+    } else {
+        out[n++] = {0, dz};
+        for (int s : {-1, 1})
+            if (Free(x + s, z) && !Free(x + s, z - dz)) out[n++] = {s, 0}, out[n++] = {s, dz};
+    }
+    return n;
+}
+
+int NavGrid::Jump(int x, int z, int dx, int dz, int tx, int tz, int& steps) const {
+    auto goalOnRow = [&](int row) { return row == tz ? tx : NavLines::kNone; };
+    auto goalOnColumn = [&](int column) { return column == tx ? tz : NavLines::kNone; };
+    if (!dz) {
+        const int at = rows_.Scan(z, x, dx, goalOnRow(z));
+        if (at == NavLines::kNone) return -1;
+        steps = std::abs(at - x);
+        return Index(at, z);
+    }
+    if (!dx) {
+        const int at = columns_.Scan(x, z, dz, goalOnColumn(x));
+        if (at == NavLines::kNone) return -1;
+        steps = std::abs(at - z);
+        return Index(x, at);
+    }
+    // Diagonally, a cell is a jump point where either straight run from it finds one.
+    const unsigned bit = StepBit(dx, dz);
+    for (steps = 1;; ++steps) {
+        if (!(steps_[static_cast<size_t>(Index(x, z))] >> bit & 1)) return -1;
+        x += dx, z += dz;
+        if ((x == tx && z == tz) || rows_.Scan(z, x, dx, goalOnRow(z)) != NavLines::kNone ||
+            columns_.Scan(x, z, dz, goalOnColumn(x)) != NavLines::kNone)
+            return Index(x, z);
+    }
+}
+
 bool NavGrid::FindPath(const Vector3& start, const Vector3& goal, NavPath& path) {
     path.corners.clear();
     path.complete = false;
@@ -225,7 +292,7 @@ bool NavGrid::FindPath(const Vector3& start, const Vector3& goal, NavPath& path)
         end = Centre(to, start.y);
     }
 
-    // A* with the octile distance, cells of one query told apart by a stamp.
+    // A* over jump points with the octile distance, cells of one query told apart by a stamp.
     if (++stamp_ == 0) {
         for (Node& n : nodes_) n.stamp = 0;
         stamp_ = 1;
@@ -248,10 +315,6 @@ bool NavGrid::FindPath(const Vector3& start, const Vector3& goal, NavPath& path)
     Node* const nodes = nodes_.data();
     nodes[from] = {0, -1, stamp_};
     open.push_back(key(estimate(from % width_, from / width_), from));
-    // The eight steps in the order of the bits in `steps_`.
-    const int offsets[8] = {-width_ - 1, -width_, -width_ + 1, -1, 1, width_ - 1, width_, width_ + 1};
-    const float lengths[8] = {kDiagonal, 1, kDiagonal, 1, 1, kDiagonal, 1, kDiagonal};
-    const int stepX[8] = {-1, 0, 1, -1, 1, -1, 0, 1}, stepZ[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
     bool found = false;
     while (!open.empty()) {
         std::pop_heap(open.begin(), open.end(), later);
@@ -268,14 +331,18 @@ bool NavGrid::FindPath(const Vector3& start, const Vector3& goal, NavPath& path)
             found = true;
             break;
         }
-        for (unsigned bits = steps_[static_cast<size_t>(c)]; bits; bits &= bits - 1) {
-            const int k = __builtin_ctz(bits);
-            const int n = c + offsets[k];
-            const float ng = g + lengths[k];
-            Node& node = nodes[n];
+        Direction next[8];
+        const int count = Successors(c, nodes[c].from, next);
+        for (int i = 0; i < count; ++i) {
+            const auto [dx, dz] = next[i];
+            int steps = 0;
+            const int j = Jump(x, z, dx, dz, tx, tz, steps);
+            if (j < 0) continue;
+            const float ng = g + static_cast<float>(steps) * (dx && dz ? kDiagonal : 1.0f);
+            Node& node = nodes[j];
             if (node.stamp == stamp_ && node.cost <= ng) continue;
             node = {ng, c, stamp_};
-            open.push_back(key(ng + estimate(x + stepX[k], z + stepZ[k]), n));
+            open.push_back(key(ng + estimate(j % width_, j / width_), j));
             std::push_heap(open.begin(), open.end(), later);
         }
     }
@@ -284,7 +351,16 @@ bool NavGrid::FindPath(const Vector3& start, const Vector3& goal, NavPath& path)
     // Cells back to the start, then pulled taut: keep a cell only where the line of sight breaks.
     std::vector<Vector3>& cells = cells_;
     cells.clear();
-    for (int c = to; c >= 0; c = nodes[c].from) cells.push_back(Centre(c, start.y));
+    for (int c = to;;) {
+        cells.push_back(Centre(c, start.y));
+        const int back = nodes[c].from;
+        if (back < 0) break;
+        // Jump points are joined by a straight or diagonal line of cells.
+        const int sx = Sign(back % width_ - c % width_), sz = Sign(back / width_ - c / width_);
+        for (int between = c + sz * width_ + sx; between != back; between += sz * width_ + sx)
+            cells.push_back(Centre(between, start.y));
+        c = back;
+    }
     std::reverse(cells.begin(), cells.end());
     cells.front() = start;
     cells.back() = end;

@@ -1,13 +1,14 @@
 #pragma once
 // Where an agent of one size can stand on one floor height: a fine grid over the level's static
 // colliders, baked from their footprints grown by the agent's radius. Paths are found with A*
-// over the free cells (8 neighbours, no corner cutting) and string-pulled to the few corners a
-// walker needs. Free cells are labelled by connected region, so an unreachable destination is
+// over the free cells (8 neighbours, no corner cutting), jumping straight runs of open cells
+// rather than visiting them one by one, and string-pulled to the few corners a walker needs. Free cells are labelled by connected region, so an unreachable destination is
 // known at once and answered with the nearest point that can be reached.
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/physics/NavLines.h"
 
 namespace engine {
 
@@ -58,7 +59,16 @@ private:
     // Per cell, one bit per neighbour (row by row from -z, -x) that a step may reach: free and
     // without cutting a blocked corner. Baked once so the search tests a bit per neighbour.
     std::vector<uint8_t> steps_;
+    NavLines rows_, columns_;  // free cells by row and by column, for the runs a search jumps
     void BakeSteps();
+    // The directions a search goes on in from `cell`, entered from the cell `from` (-1 at the start).
+    struct Direction {
+        int dx, dz;
+    };
+    int Successors(int cell, int from, Direction out[8]) const;
+    // The next cell from (x, z) on towards (dx, dz) where the search must turn or stop (-1 if a
+    // blocked cell comes first), and how many steps away; the goal (tx, tz) is always one.
+    int Jump(int x, int z, int dx, int dz, int tx, int tz, int& steps) const;
     // A* scratch, kept between queries; `stamp` marks which entries belong to the current one.
     struct Node {
         float cost;

@@ -31,20 +31,46 @@ struct SegmentBoxResult {
     Vector3 segmentPoint;
 };
 
+// Whether the box distance, rounding included, never falls from p0 to p1, so that the search
+// below would end at p0 (a capsule standing on a floor or beside a box, its lower end first).
+// It does not when every coordinate grows in size or stays; nor when one of them lies outside
+// the box and grows (the distance is then the outside part alone), while any other coordinate
+// that shrinks starts within the box, where it counts for nothing until it grows again.
+bool DistanceNeverFalls(const Vector3& p0, const Vector3& p1, const Vector3& h) {
+    bool everyGrows = true, outsideGrows = false, othersStartWithin = true;
+    for (int i = 0; i < 3; ++i) {
+        const bool grows = (p0[i] >= 0 && p1[i] >= p0[i]) || (p0[i] <= 0 && p1[i] <= p0[i]);
+        everyGrows = everyGrows && grows;
+        outsideGrows = outsideGrows || (grows && std::fabs(p0[i]) - h[i] >= 0);
+        othersStartWithin = othersStartWithin && (grows || std::fabs(p0[i]) <= h[i]);
+    }
+    return everyGrows || (outsideGrows && othersStartWithin);
+}
+
 // Signed distance to a convex box is convex along a segment, so a golden-section search finds
 // the segment's deepest point exactly enough without case analysis of faces and edges.
+// The segment in the box's space, where the box is [-h, h].
+struct InBox {
+    Vector3 p0, p1, h;
+    InBox(const WorldShape& s, const WorldShape& box) : h(box.half) {
+        const glm::mat3 toLocal = glm::transpose(box.axes);
+        p0 = toLocal * (s.a - box.center), p1 = toLocal * (s.b - box.center);
+    }
+    // Clear of the box on one of its axes by more than `by`: no contact, without a search.
+    bool Clear(float by) const {
+        const Vector3 grow(by);
+        return glm::any(glm::greaterThan(glm::min(p0, p1) - grow, h)) || glm::any(glm::lessThan(glm::max(p0, p1) + grow, -h));
+    }
+    float DistanceAt(float t) const { return geometry::BoxDistance(p0 + (p1 - p0) * t, h); }
+};
+
 std::optional<SegmentBoxResult> SegmentBox(const WorldShape& s, const WorldShape& box, float reach) {
-    const glm::mat3 toLocal = glm::transpose(box.axes);
-    const Vector3 p0 = toLocal * (s.a - box.center), p1 = toLocal * (s.b - box.center);
-    const Vector3& h = box.half;
-    // Clear of the box on one of its axes, by more than the radius and the reach: no contact,
-    // without the search along the segment.
-    const Vector3 grow(s.radius + reach);
-    if (glm::any(glm::greaterThan(glm::min(p0, p1) - grow, h)) || glm::any(glm::lessThan(glm::max(p0, p1) + grow, -h)))
-        return std::nullopt;
-    auto at = [&](float t) { return geometry::BoxDistance(p0 + (p1 - p0) * t, h); };
+    const InBox in(s, box);
+    const Vector3 &p0 = in.p0, &p1 = in.p1, &h = in.h;
+    if (in.Clear(s.radius + reach)) return std::nullopt;
+    auto at = [&](float t) { return in.DistanceAt(t); };
     float t = 0;
-    if (glm::length(p1 - p0) > kEpsilon) {
+    if (glm::length(p1 - p0) > kEpsilon && !DistanceNeverFalls(p0, p1, h)) {
         constexpr float kRatio = 0.6180340f;
         float lo = 0, hi = 1;
         float x1 = hi - kRatio, x2 = lo + kRatio;
@@ -107,7 +133,23 @@ std::optional<Contact> BoxBox(const WorldShape& a, const WorldShape& b, float re
     return Contact{normal, best, deepest + normal * best};
 }
 
+// The search ends no farther from the box than either end of the segment, so an end that sinks
+// into the box settles an overlap without it.
+bool AnEndSinksIn(const WorldShape& s, const WorldShape& box) {
+    const InBox in(s, box);
+    if (in.Clear(s.radius)) return false;
+    // A segment too short to search is a sphere at its first end.
+    const bool searched = glm::length(in.p1 - in.p0) > kEpsilon;
+    return s.radius - in.DistanceAt(0) > 0 || (searched && s.radius - in.DistanceAt(1) > 0);
+}
+
 }  // namespace
+
+bool ShapesOverlap(const WorldShape& a, const WorldShape& b) {
+    if (a.isBox != b.isBox && AnEndSinksIn(a.isBox ? b : a, a.isBox ? a : b)) return true;
+    auto c = ShapeContact(a, b);
+    return c && c->depth > 0;
+}
 
 std::optional<Contact> ShapeContact(const WorldShape& a, const WorldShape& b, float reach) {
     if (!a.isBox && !b.isBox) return SegmentSegment(a, b, reach);

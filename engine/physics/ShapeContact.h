@@ -17,9 +17,7 @@ struct Contact {
 // Nothing when the shapes are further apart than `reach`.
 std::optional<Contact> ShapeContact(const WorldShape& a, const WorldShape& b, float reach = 0);
 
-inline bool ShapesOverlap(const WorldShape& a, const WorldShape& b) {
-    auto c = ShapeContact(a, b);
-    return c && c->depth > 0;
-}
+// Whether `a` sinks into `b` (a positive depth), often told without working out the contact.
+bool ShapesOverlap(const WorldShape& a, const WorldShape& b);
 
 }  // namespace engine

@@ -7,8 +7,8 @@ namespace engine {
 bool Canvas::Shows(const GameObject& object) {
     if (!object.activeInHierarchy()) return false;
     for (const Transform* t = object.transform; t; t = t->parent())
-        for (Canvas* c : t->gameObject->GetComponents<Canvas>())
-            if (!c->enabled) return false;
+        for (const auto& c : t->gameObject->components())
+            if (auto* canvas = c->IsDestroyed() ? nullptr : GameObject::As<Canvas>(*c); canvas && !canvas->enabled) return false;
     return true;
 }
 

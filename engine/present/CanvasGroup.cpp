@@ -9,8 +9,8 @@ namespace {
 template <class F>
 bool AnyGroup(const GameObject& object, F&& visit) {
     for (const Transform* t = object.transform; t; t = t->parent())
-        for (CanvasGroup* g : t->gameObject->GetComponents<CanvasGroup>())
-            if (g->enabled && visit(*g)) return true;
+        for (const auto& c : t->gameObject->components())
+            if (auto* g = c->IsDestroyed() ? nullptr : GameObject::As<CanvasGroup>(*c); g && g->enabled && visit(*g)) return true;
     return false;
 }
 }  // namespace

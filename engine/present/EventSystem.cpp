@@ -18,6 +18,7 @@ namespace {
 
 struct PointerState {
     Vector2 at{0};
+    std::vector<uint32_t> reading;  // the UI as a move last found it; empty once a press or release acted
     std::vector<Ref<GameObject>> hovered;  // deepest first
     Ref<Selectable> pressed;
     Ref<Slider> dragging;
@@ -29,6 +30,7 @@ struct Pointers {
     std::map<int, PointerState> pointers;
     Ref<Dropdown> open;
     int hoveredOption = -1;
+    std::vector<uint32_t> reading;  // scratch for the UI read now
 };
 Pointers g;
 
@@ -110,7 +112,11 @@ ScreenRect EventSystem::OptionRect(const ScreenRect& d, int index, int count) {
 void EventSystem::Move(int pointer, const Vector2& at) {
     if (MouseLocked(pointer)) return Leave(pointer);
     PointerState& p = g.pointers[pointer];
+    // Resting on the same UI, the pointer is over the same things: no one is told anything.
+    UiScene::Read(Engine::Current(), ScreenSize(), g.reading);
+    if (!g.open && !p.dragging && at == p.at && !p.reading.empty() && g.reading == p.reading) return;
     p.at = at;
+    p.reading.swap(g.reading);
     Hover(Snapshot(), p);
 }
 
@@ -118,6 +124,7 @@ void EventSystem::Press(int pointer, const Vector2& at) {
     if (MouseLocked(pointer)) return;
     PointerState& p = g.pointers[pointer];
     p.at = at;
+    p.reading.clear();
     const UiScene ui = Snapshot();
     Hover(ui, p);
     if (Dropdown* d = g.open.Get()) {
@@ -145,6 +152,7 @@ void EventSystem::Release(int pointer, const Vector2& at) {
     if (it == g.pointers.end() || MouseLocked(pointer)) return;
     PointerState& p = it->second;
     p.at = at;
+    p.reading.clear();
     const UiScene ui = Snapshot();
     Hover(ui, p);
     Selectable* pressed = p.pressed.Get();

@@ -18,7 +18,6 @@ ScreenRect UIRect::Resolve(const Vector2& screen) const {
     return {r.x * s, r.y * s, r.width * s, r.height * s};
 }
 
-// The rectangle in layout units, on a screen `units` across.
 ScreenRect UIRect::ResolveIn(const Vector2& units) const {
     ScreenRect parent{0, 0, units.x, units.y};
     for (Transform* t = transform->parent(); t; t = t->parent())
@@ -26,6 +25,10 @@ ScreenRect UIRect::ResolveIn(const Vector2& units) const {
             parent = r->ResolveIn(units);
             break;
         }
+    return PlaceIn(parent);
+}
+
+ScreenRect UIRect::PlaceIn(const ScreenRect& parent) const {
     Vector2 origin(parent.x, parent.y), extent(parent.width, parent.height);
     Vector2 lo = origin + anchorMin * extent, hi = origin + anchorMax * extent;
     Vector2 full = hi - lo + size;

@@ -26,9 +26,10 @@ public:
     ScreenRect Resolve(const Vector2& screen) const;
     // Screen pixels per layout unit here: what a text's font size is multiplied by.
     float Scale(const Vector2& screen) const;
-
-private:
+    // The rectangle in layout units, on a screen `units` across: Resolve before its scaling.
     ScreenRect ResolveIn(const Vector2& units) const;
+    // The rectangle in layout units inside the parent's rectangle (in the same units).
+    ScreenRect PlaceIn(const ScreenRect& parent) const;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // sort order (a tie keeps scene order); inside one, parents lie under their children and later
 // siblings on top. Drawing and the pointer read the same order, so what lies on top is what
 // the pointer reaches.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -14,6 +15,7 @@
 
 namespace engine {
 
+class Canvas;
 class Engine;
 
 struct UiElement {
@@ -33,6 +35,9 @@ struct UiElement {
 class UiScene {
 public:
     static UiScene Gather(const Engine& engine, const Vector2& screen);
+    // Everything Gather would read, in the order it would read it, into `out`: two equal
+    // readings gather the same UI, so a pointer resting on it finds the same things.
+    static void Read(const Engine& engine, const Vector2& screen, std::vector<uint32_t>& out);
 
     const std::vector<UiElement>& elements() const { return elements_; }
     // The topmost element under the point that catches the pointer, or -1.
@@ -46,7 +51,17 @@ private:
         int sortOrder = 0;
         std::vector<UiElement> elements;
     };
-    static void Visit(Transform& t, int parent, const Vector2& screen, std::vector<Layer>& layers, int layer);
+    // What the walk carries down from an object's ancestors, so no element walks up again.
+    struct Above {
+        int parent = -1;               // the nearest laid-out ancestor's element in its layer
+        int layer = -1;                // the outermost canvas's layer, -1 before one is entered
+        const Canvas* outer = nullptr; // the outermost canvas, which scales everything under it
+        bool placed = false;           // the nearest laid-out ancestor's rectangle is known:
+        Vector2 units{0};              //   in layout units on a screen this many units across
+        ScreenRect rect;
+    };
+    static void Visit(Transform& t, Above above, const Vector2& screen, std::vector<Layer>& layers);
+    static void ReadTree(const Transform& t, std::vector<uint32_t>& out);
 
     std::vector<UiElement> elements_;
 };

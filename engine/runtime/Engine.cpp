@@ -12,7 +12,10 @@ namespace engine {
 namespace {
 Engine* g_current = nullptr;
 std::vector<Engine*> g_stack;
+uint64_t g_structureVersions = 0;
 }  // namespace
+
+void Engine::StructureChanged() { structureVersion_ = ++g_structureVersions; }
 
 Engine& Engine::Current() { return *g_current; }
 bool Engine::HasCurrent() { return g_current != nullptr; }
@@ -48,6 +51,7 @@ Engine::Engine() {
     active_->name = "Untitled";
     persistent_ = std::make_unique<Scene>();
     persistent_->name = "DontDestroyOnLoad";
+    StructureChanged();
     for (auto reset : StaticResets()) reset();
 }
 
@@ -171,6 +175,7 @@ void Engine::FinishFrame() {
         listsDirty_ = false;
     }
     if (scenesDirty_) {
+        StructureChanged();
         for (Scene* scene : {persistent_.get(), active_.get()}) {
             auto& list = scene->objects_;
             for (auto& o : list) {
@@ -219,11 +224,13 @@ GameObject* Engine::CreateObject(const std::string& name) {
     o->scene_ = &scene;
     o->activeInHierarchy_ = true;
     scene.objects_.push_back(std::move(owned));
+    StructureChanged();
     o->AddComponent<Transform>();
     return o;
 }
 
 void Engine::ComponentAttached(Component& c) {
+    StructureChanged();
     const HookSet& hooks = c.Type().hooks;
     if (hooks.update) update_.pending.push_back(&c);
     if (hooks.fixedUpdate) fixedUpdate_.pending.push_back(&c);
@@ -344,12 +351,14 @@ void Engine::SetBehaviourEnabled(Behaviour& b, bool on) {
 }
 
 void Engine::HierarchyChanged(GameObject& o) {
+    StructureChanged();
     Transform* parent = o.transform->parent();
     if (parent && parent->gameObject->scene_ != o.scene_) MoveToScene(o, *parent->gameObject->scene_);
     RefreshActive(o, parent ? parent->gameObject->activeInHierarchy_ : true);
 }
 
 void Engine::MoveToScene(GameObject& top, Scene& scene) {
+    StructureChanged();
     auto enter = [&](GameObject& o, GameObject*) {
         Scene* from = o.scene_;
         if (from == &scene) return false;
@@ -403,6 +412,7 @@ void Engine::TearDown(GameObject& top) {
         o.MarkDestroyed();
         listsDirty_ = scenesDirty_ = true;
     });
+    StructureChanged();
 }
 
 void Engine::DestroyNow(GameObject& o) {
@@ -421,6 +431,7 @@ void Engine::DestroyNow(Component& c) {
     DisableComponent(c);
     if (c.awoken_) c.OnDestroy();
     c.MarkDestroyed();
+    StructureChanged();
     listsDirty_ = scenesDirty_ = true;
 }
 
@@ -569,6 +580,7 @@ void Engine::AbandonLoad(PendingLoad& abandoned, const std::string& error, bool 
         deadObjects_.push_back(std::move(o));
     }
     listsDirty_ = true;
+    StructureChanged();
     // Free the abandoned objects only after the call lists have forgotten them.
     update_.Compact();
     fixedUpdate_.Compact();
@@ -597,6 +609,7 @@ void Engine::ActivateLoaded(PendingLoad& ready) {
 
     active_ = std::move(load->staging);
     active_->staged_ = false;
+    StructureChanged();
     for (GameObject* o : active_->Objects())
         if (!o->IsDestroyed() && o->activeInHierarchy_) Awaken(*o);
     load->operation->progress = 1.0f;

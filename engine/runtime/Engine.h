@@ -64,6 +64,9 @@ public:
     void SetBehaviourEnabled(Behaviour& behaviour, bool enabled);
     void HierarchyChanged(GameObject& object);
     void ComponentAttached(Component& component);
+    // Changes whenever an object or component joins or leaves, or an object changes parent or
+    // scene; unique across engines, so a cache of what the hierarchy holds can tell it is current.
+    uint64_t structureVersion() const { return structureVersion_; }
     // Every live object of the persistent set and the active scene, in scene order.
     template <class F>
     void ForEachObject(F&& visit) const;
@@ -153,6 +156,8 @@ private:
     bool listsDirty_ = false;
     bool scenesDirty_ = false;
     uint64_t nextObjectSequence_ = 1;
+    uint64_t structureVersion_ = 0;
+    void StructureChanged();
     double fixedAccumulator_ = 0.0;
 
     std::vector<std::unique_ptr<EngineSystem>> systems_;

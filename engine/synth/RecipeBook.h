@@ -15,6 +15,9 @@ class RecipeBook {
 public:
     // Reads every .json file of `folder` in name order; a missing folder is an empty book.
     static std::shared_ptr<RecipeBook> LoadFolder(const std::string& folder);
+    // The same book for every run of the process, read again only when the folder's files change:
+    // music expands into thousands of layers, which a run that only asks clip lengths never plays.
+    static std::shared_ptr<const RecipeBook> LoadFolderOnce(const std::string& folder);
 
     const ClipRecipe* Find(const std::string& name) const;
     std::shared_ptr<const ClipRecipe> Share(const std::string& name) const;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UiFixture.h"
 #include "engine/present/Button.h"
 #include "engine/present/CanvasGroup.h"
@@ -70,6 +72,43 @@ TEST_F(PointerTest, EnterAndExitFollowThePointer) {
     EXPECT_EQ(PointerLog::heard,
               (std::vector<std::string>{"enter Canvas", "enter button", "enter label", "exit label", "exit button",
                                         "enter other", "exit other", "exit Canvas", "enter Canvas", "enter other"}));
+}
+
+// A pointer resting in one place is over whatever comes under it, however the UI changed: a
+// field written, an object shown or hidden, a canvas switched, a group let through. Shown again,
+// the panel is entered again: the pointer had left it while it was hidden.
+TEST_F(PointerTest, ARestingPointerFollowsTheUiThatChangesUnderIt) {
+    GameObject* panel = ImageAt("panel", 0, 0, 100, 100)->gameObject;
+    panel->AddComponent<PointerLog>();
+    Image* spot = ImageAt("spot", 200, 200, 20, 20);
+    spot->gameObject->AddComponent<PointerLog>();
+    auto* group = panel->AddComponent<CanvasGroup>();
+    struct Case {
+        const char* change;
+        std::function<void()> act;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {"nothing", [] {}, {}},
+        {"the spot moved under it", [&] { spot->gameObject->GetComponent<UIRect>()->position = {40, 40}; }, {"exit panel", "enter spot"}},
+        {"the spot no longer catches it", [&] { spot->raycastTarget = false; }, {"exit spot", "enter panel"}},
+        {"the panel is hidden (it hears nothing)", [&] { panel->SetActive(false); }, {}},
+        {"the panel shows again", [&] { panel->SetActive(true); }, {"enter panel"}},
+        {"the panel's group lets it through", [&] { group->blocksRaycasts = false; }, {"exit panel"}},
+        {"the group catches again", [&] { group->blocksRaycasts = true; }, {"enter panel"}},
+        {"the canvas is switched off", [&] { canvas->GetComponent<Canvas>()->enabled = false; }, {}},
+        {"the canvas is on again", [&] { canvas->GetComponent<Canvas>()->enabled = true; }, {"enter panel"}},
+        {"the screen grew", [&] { Screen::currentResolution = {800, 600, 60}; canvas->GetComponent<Canvas>()->referenceResolution = {400, 300}; }, {}},
+        {"the panel shrank from it", [&] { panel->GetComponent<UIRect>()->size = {20, 20}; }, {"exit panel"}},
+    };
+    Move({50, 50});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        PointerLog::heard.clear();
+        c.act();
+        Move({50, 50});
+        Move({50, 50});
+        EXPECT_EQ(PointerLog::heard, c.heard);
+    }
 }
 
 TEST_F(PointerTest, ButtonsClickOnReleaseOverThemselves) {

@@ -124,4 +124,54 @@ TEST_F(UiSceneTest, CanvasScalesWithTheScreen) {
     EXPECT_FLOAT_EQ(Gather().elements()[2].rect.x, 110) << "plain pixels";
 }
 
+// The walk carries each parent's rectangle down; every element must still lie where its own
+// layout resolves it, also under a scaled canvas that starts below a plain layout.
+TEST_F(UiSceneTest, RectanglesMatchEachLayoutResolvedOnItsOwn) {
+    auto* c = canvas->GetComponent<Canvas>();
+    c->referenceResolution = {800, 600};
+    GameObject* panel = ImageAt("panel", 100, 50, 200, 100)->gameObject;
+    GameObject* inner = ImageAt("inner", 10, 10, 20, 20, panel)->gameObject;
+    inner->GetComponent<UIRect>()->anchorMax = {0.5f, 1};
+    ImageAt("deep", 3, 4, 5, 6, inner);
+    GameObject* plain = GameObject::Create("plain");
+    auto* r = plain->AddComponent<UIRect>();
+    r->anchorMin = {0.1f, 0.2f};
+    r->anchorMax = {0.9f, 0.7f};
+    GameObject* scaled = Element("scaled", 20, 30, 100, 80, plain);
+    scaled->AddComponent<Canvas>()->referenceResolution = {200, 150};
+    ImageAt("under scaled", 7, 8, 9, 10, scaled);
+
+    UiScene ui = Gather();
+    ASSERT_EQ(ui.elements().size(), 7u);
+    for (const UiElement& e : ui.elements()) {
+        const ScreenRect want = e.object->GetComponent<UIRect>()->Resolve({kWidth, kHeight});
+        EXPECT_EQ(e.rect.x, want.x) << e.object->name;
+        EXPECT_EQ(e.rect.y, want.y) << e.object->name;
+        EXPECT_EQ(e.rect.width, want.width) << e.object->name;
+        EXPECT_EQ(e.rect.height, want.height) << e.object->name;
+        EXPECT_EQ(e.scale, e.object->GetComponent<UIRect>()->Scale({kWidth, kHeight})) << e.object->name;
+    }
+}
+
+// What the pointer can reach is remembered between frames; a layout added to an object of the
+// world, or an element moved under one, must show at once.
+TEST_F(UiSceneTest, UiThatJoinsAWorldObjectShowsAtOnce) {
+    GameObject* world = GameObject::Create("world");
+    GameObject* child = GameObject::Create("child");
+    child->transform->SetParent(world->transform, false);
+    EXPECT_EQ(Names(Gather()), (std::vector<std::string>{"Canvas"}));
+    auto* r = child->AddComponent<UIRect>();
+    r->anchorMin = {0, 0};
+    r->anchorMax = {1, 1};
+    child->AddComponent<Image>();
+    EXPECT_EQ(Names(Gather()), (std::vector<std::string>{"Canvas", "child"}));
+    GameObject* moved = ImageAt("moved", 0, 0, 10, 10)->gameObject;
+    EXPECT_EQ(Names(Gather()), (std::vector<std::string>{"Canvas", "moved", "child"}));
+    GameObject* other = GameObject::Create("other world");
+    moved->transform->SetParent(other->transform, false);
+    EXPECT_EQ(Names(Gather()), (std::vector<std::string>{"Canvas", "child", "moved"}));
+    DestroyImmediate(world);
+    EXPECT_EQ(Names(Gather()), (std::vector<std::string>{"Canvas", "moved"}));
+}
+
 }  // namespace

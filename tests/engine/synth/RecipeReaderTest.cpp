@@ -61,4 +61,22 @@ TEST(RecipeBook, AClipMadeTwiceKeepsTheFirstRecipe) {
     std::filesystem::remove_all(dir);
 }
 
+// The book kept for the process is read again as soon as a file's text changes, even to one of
+// the same length within the same tick of the file clock.
+TEST(RecipeBook, TheKeptBookIsReadAgainWhenARecipeChanges) {
+    auto dir = std::filesystem::temp_directory_path() / "recipe_book_kept_test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "a.json") << R"({"clips": {"x": {"length": 1, "layers": [{}]}}})";
+    auto first = RecipeBook::LoadFolderOnce(dir.string());
+    EXPECT_EQ(RecipeBook::LoadFolderOnce(dir.string()), first);
+    std::ofstream(dir / "a.json") << R"({"clips": {"x": {"length": 2, "layers": [{}]}}})";
+    auto changed = RecipeBook::LoadFolderOnce(dir.string());
+    ASSERT_NE(changed->Find("x"), nullptr);
+    EXPECT_FLOAT_EQ(changed->Find("x")->length(), 2);
+    std::ofstream(dir / "b.json") << R"({"clips": {"y": {"length": 3, "layers": [{}]}}})";
+    EXPECT_NE(RecipeBook::LoadFolderOnce(dir.string())->Find("y"), nullptr);
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
