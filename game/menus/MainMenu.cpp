@@ -1,6 +1,7 @@
 #include "game/menus/MainMenu.h"
 
 #include "engine/core/Log.h"
+#include "engine/present/Cursor.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
 #include "game/flow/Fade.h"
@@ -8,7 +9,13 @@
 
 namespace game {
 
-void MainMenu::Start() { gm = GameManager::gameManagerInstance; }
+// The endings run from a level into the menu with no pause page on the way, so the mouse may
+// still be held for looking; the menu is there to be pointed at.
+void MainMenu::Start() {
+    gm = GameManager::gameManagerInstance;
+    Cursor::lockState = CursorLockMode::None;
+    Cursor::visible = true;
+}
 
 // Continue needs somewhere to go: a continue point, or a beaten game (which then restarts at 0).
 void MainMenu::Update() {

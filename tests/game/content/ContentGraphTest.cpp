@@ -198,7 +198,7 @@ const std::pair<const char*, std::vector<const char*>> kLeadsTo[] = {
     {"menu_check", {"main_menu", "main_menu_night"}},
     {"main_menu", {"arrival"}},
     {"arrival", {"coconut_beach", "fish_ending"}},
-    {"coconut_beach", {"raft_cutscene", "fishing"}},
+    {"coconut_beach", {"raft_cutscene", "fishing", "arrival"}},
     {"raft_cutscene", {"jungle_path"}},
     {"jungle_path", {"road_cutscene"}},
     {"road_cutscene", {"mannys"}},

@@ -1,6 +1,7 @@
 #include "../flow/FlowGame.h"
 #include "engine/core/Log.h"
 #include "engine/present/AudioSource.h"
+#include "engine/present/Cursor.h"
 #include "engine/present/EventSystem.h"
 #include "engine/runtime/Application.h"
 #include "game/menus/MainMenu.h"
@@ -65,6 +66,14 @@ TEST_F(Menu, ContinueIsEnabledByAContinuePointOrABeatenGame) {
         Frames(1);
         EXPECT_EQ(continueButton->interactable, c.enabled) << c.lastSavedAddress << " " << c.beatTheGame;
     }
+}
+
+TEST_F(Menu, FreesAMouseThatALevelLeftHeldForLooking) {
+    Cursor::lockState = CursorLockMode::Locked;
+    Cursor::visible = false;
+    Object("NextMenu")->AddComponent<MainMenu>();
+    Frames(1);
+    EXPECT_FALSE(Cursor::HeldForLooking());
 }
 
 TEST_F(Menu, EachPageOperationMovesTheCameraAndSwapsThePages) {
