@@ -81,7 +81,7 @@ public:
     // The bulk resets, one per operation that clears progress; the owners call these.
     void ResetForNewGame();
     void ResetForDoNotLoad();
-    // Entering a level at its own continue point forgets what was collected in it.
+    // Entering a level forgets what was collected in it (its pickups are back in place).
     void ResetForLevelEntry(int address);
     void ResetForFishingContinue();
     void ResetForFishingQuit();

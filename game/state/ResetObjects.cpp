@@ -7,7 +7,9 @@ namespace game {
 void ResetObjects::Start() {
     gm = GameManager::gameManagerInstance;
     const int ownLevel = gameObject->scene() ? gameObject->scene()->buildIndex : -1;
-    if (gm && gm->lastSavedAddress == ownLevel) gm->ResetForLevelEntry(ownLevel);
+    // Every entry respawns the level's pickups, so what was counted of them goes too; the rows of
+    // other levels are left alone (the cave entered from the lighthouse keeps the lighter).
+    if (gm && ownLevel >= 0) gm->ResetForLevelEntry(ownLevel);
 }
 
 REGISTER_COMPONENT(ResetObjects, Behaviour) { type.Field("gm", &ResetObjects::gm); }

@@ -1,6 +1,6 @@
 #pragma once
-// Placed in a level: entering the level at its own continue point (Continue, or a retry) forgets
-// what the player had collected in it; reaching it from the previous level keeps it.
+// Placed in a level: every entry (from the level before, the way back, Continue or a retry) forgets
+// what the player had collected in it, since its pickups are back in place.
 #include "engine/core/GameObject.h"
 #include "game/state/GameManager.h"
 

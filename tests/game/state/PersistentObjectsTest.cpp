@@ -154,22 +154,22 @@ TEST(DontDestroyOnSelectedScenes, TwoKeptCopiesMeetingInOneNotificationLeaveOne)
     EXPECT_EQ(CountLines("Duplicate object in loaded scene, deleting now..."), 1);
 }
 
-// A level clears only its own row, and only when entered at its own continue point.
-TEST(ResetObjects, ClearsALevelEnteredAtItsOwnContinuePoint) {
+// A level clears its own row on every entry, and never another level's.
+TEST(ResetObjects, ClearsWhatTheLevelHoldsOnEveryEntry) {
     struct Case {
         const char* what;
         std::vector<int> before;  // scenes played before the level, in order
         int level;
         bool coconuts, lighter, key;  // still carried after entering (all carried before)
     } cases[] = {
-        {"reached from the previous level", {3}, 4, true, true, true},
+        {"reached from the previous level", {3}, 4, false, true, true},
         {"continued from the main menu", {4, 1}, 4, false, true, true},
         {"retried after a death", {4, 19}, 4, false, true, true},
         {"a level whose index clears nothing", {3}, 3, true, true, true},
-        {"the cave entered from the lighthouse", {22}, 23, true, true, true},
+        {"the cave entered from the lighthouse", {22}, 23, true, true, false},
         {"the cave continued", {23, 1}, 23, true, true, false},
         {"the lighthouse continued", {22, 1}, 22, true, false, true},
-        {"the lighthouse reached with the beach's continue point", {4, 33}, 22, true, true, true},
+        {"the lighthouse reached from the results", {21}, 22, true, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
