@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <utility>
 
 namespace engine {
@@ -54,7 +55,82 @@ float NavPath::Length() const {
     return total;
 }
 
+namespace {
+
+// Every input of a bake, as bits: equal keys bake equal grids.
+std::vector<uint32_t> BakeKey(const Vector4& area, const std::vector<NavGrid::Obstacle>& obstacles, float radius) {
+    std::vector<uint32_t> key;
+    auto put = [&](float f) {
+        uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        key.push_back(bits);
+    };
+    for (int i = 0; i < 4; ++i) put(area[i]);
+    put(radius);
+    for (const NavGrid::Obstacle& o : obstacles) {
+        key.push_back(static_cast<uint32_t>(o.outline.size()));
+        for (const Vector2& p : o.outline) put(p.x), put(p.y);
+    }
+    return key;
+}
+
+}  // namespace
+
+// The last few grids this process baked, most recent last: a level loaded again (a continue, a
+// way back, the next run of a suite) takes its grid from here instead of baking it anew.
+struct NavGrid::Cache {
+    static constexpr size_t kEntries = 8;
+    struct Entry {
+        std::vector<uint32_t> key;
+        NavGrid grid;  // baked, without search scratch
+    };
+    std::mutex lock;
+    std::vector<Entry> entries;
+
+    static Cache& Get() {
+        static Cache cache;
+        return cache;
+    }
+};
+
 void NavGrid::Bake(const Vector4& area, const std::vector<Obstacle>& obstacles, float radius) {
+    std::vector<uint32_t> key = BakeKey(area, obstacles, radius);
+    Cache& cache = Cache::Get();
+    {
+        std::lock_guard<std::mutex> hold(cache.lock);
+        auto& entries = cache.entries;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i].key != key) continue;
+            std::rotate(entries.begin() + static_cast<std::ptrdiff_t>(i), entries.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                        entries.end());
+            CopyBaked(entries.back().grid);
+            return;
+        }
+    }
+    BakeAnew(area, obstacles, radius);
+    std::lock_guard<std::mutex> hold(cache.lock);
+    auto& entries = cache.entries;
+    if (entries.size() == Cache::kEntries) entries.erase(entries.begin());
+    entries.push_back({std::move(key), {}});
+    entries.back().grid.CopyBaked(*this);
+    entries.back().grid.nodes_.clear();
+    entries.back().grid.nodes_.shrink_to_fit();
+}
+
+void NavGrid::CopyBaked(const NavGrid& from) {
+    origin_ = from.origin_;
+    width_ = from.width_;
+    depth_ = from.depth_;
+    region_ = from.region_;
+    regionBoxes_ = from.regionBoxes_;
+    steps_ = from.steps_;
+    rows_ = from.rows_;
+    columns_ = from.columns_;
+    nodes_.assign(region_.size(), Node{0, -1, 0});
+    stamp_ = 0;
+}
+
+void NavGrid::BakeAnew(const Vector4& area, const std::vector<Obstacle>& obstacles, float radius) {
     origin_ = {area.x, area.y};
     width_ = area.z > area.x ? static_cast<int>(std::ceil((area.z - area.x) / kCell)) : 0;
     depth_ = area.w > area.y ? static_cast<int>(std::ceil((area.w - area.y) / kCell)) : 0;

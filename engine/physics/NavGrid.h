@@ -27,7 +27,8 @@ public:
     static constexpr float kCell = 0.25f;
 
     // `area` (min x, min z, max x, max z) bounds the level; cells whose centre lies within
-    // `radius` of an obstacle's outline are blocked.
+    // `radius` of an obstacle's outline are blocked. The same inputs a second time in a process
+    // give a copy of the grid they gave before.
     void Bake(const Vector4& area, const std::vector<Obstacle>& obstacles, float radius);
 
     // False only when the start is off the grid; a path that cannot reach `goal` ends nearest it.
@@ -48,6 +49,10 @@ private:
     // The segment between two points crosses only free cells.
     bool Clear(const Vector3& a, const Vector3& b) const;
     void Label();
+    struct Cache;
+    void BakeAnew(const Vector4& area, const std::vector<Obstacle>& obstacles, float radius);
+    // Takes `from`'s baked cells, with fresh search scratch.
+    void CopyBaked(const NavGrid& from);
 
     Vector2 origin_{0};
     int width_ = 0, depth_ = 0;

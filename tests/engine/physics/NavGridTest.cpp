@@ -143,3 +143,58 @@ TEST_P(Fields, PathsAreWalkableAsShortAsTheGridAllowsAndFindEveryReachableGoal) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Navigation, Fields, ::testing::ValuesIn(kFields), testing_support::CaseName());
+
+namespace {
+
+// Walkability of every cell of a grid, with the path across it.
+std::vector<Vector3> Print(NavGrid& grid) {
+    std::vector<Vector3> print;
+    for (int z = 0; z < grid.depth(); ++z)
+        for (int x = 0; x < grid.width(); ++x)
+            if (grid.Walkable(Field::Centre(x, z))) print.push_back(Field::Centre(x, z));
+    NavPath path;
+    grid.FindPath({0.1f, 0, 2.5f}, {4.9f, 0, 2.5f}, path);
+    print.insert(print.end(), path.corners.begin(), path.corners.end());
+    return print;
+}
+
+// Bakes from the same inputs are taken from earlier ones; each input below differs from the wall
+// in one respect and must not be given the wall's grid, nor the wall another's.
+TEST(NavGridBakes, AgainFromTheSameInputsMatchTheFirstAndAnyChangedInputIsBakedAnew) {
+    const Vector4 area{0, 0, 5, 5};
+    const std::vector<NavGrid::Obstacle> wall = {{{{2, 0}, {3, 0}, {3, 4}, {2, 4}}}};
+    NavGrid grid;
+    grid.Bake(area, wall, 0.3f);
+    const std::vector<Vector3> first = Print(grid);
+    struct Other {
+        Vector4 area;
+        std::vector<NavGrid::Obstacle> obstacles;
+        float radius;
+    };
+    const Other others[] = {
+        {area, {}, 0.3f},
+        {area, wall, 0.6f},
+        {{0, 0, 5, 6}, wall, 0.3f},
+        {area, {{{{2, 1}, {3, 1}, {3, 5}, {2, 5}}}}, 0.3f},
+    };
+    for (const Other& o : others) {
+        NavGrid fresh;
+        fresh.Bake(o.area, o.obstacles, o.radius);
+        EXPECT_NE(Print(fresh), first);
+    }
+    NavGrid again;
+    again.Bake(area, wall, 0.3f);
+    EXPECT_EQ(Print(again), first);
+    // More distinct grids than are kept: the wall's is then baked anew, to the same cells.
+    for (int i = 0; i < 10; ++i) {
+        NavGrid other;
+        other.Bake(area, {}, 0.1f + 0.01f * static_cast<float>(i));
+    }
+    again.Bake(area, wall, 0.3f);
+    EXPECT_EQ(Print(again), first);
+    grid.Bake(area, {}, 0.3f);
+    grid.Bake(area, wall, 0.3f);
+    EXPECT_EQ(Print(grid), first);
+}
+
+}  // namespace
