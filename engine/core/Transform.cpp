@@ -43,7 +43,8 @@ void Transform::TakeMoved(std::vector<Transform*>& out) {
 void Transform::MarkMoved() {
     // A stale transform has only stale descendants, all of them already marked and listed.
     if (!worldValid_) return;
-    std::vector<Transform*> stack{this};
+    static thread_local std::vector<Transform*> stack;
+    stack.assign(1, this);
     while (!stack.empty()) {
         Transform* t = stack.back();
         stack.pop_back();

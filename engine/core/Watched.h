@@ -1,8 +1,10 @@
 #pragma once
-// A public field that reads like its value and tells its component when code assigns it, so the
+// A public field that reads like its value and tells its component when code changes it, so the
 // engine keeps caches (world matrices, collider shapes) instead of comparing every field each
-// step. Assign whole values: writing one coordinate (`p.x = 1`) is not seen. Reflection writes
-// the value in place and then calls the component's OnFieldsWritten itself.
+// step. Assign whole values: writing one coordinate (`p.x = 1`) is not seen. Writing the bits it
+// already holds tells no one: every cache built from them still holds. Reflection writes the
+// value in place and then calls the component's OnFieldsWritten itself.
+#include <cstring>
 #include <type_traits>
 
 #include "engine/core/Component.h"
@@ -23,6 +25,7 @@ public:
     Watched(const Watched& other) : T(other), owner_(nullptr) {}
     Watched& operator=(const Watched& other) { return *this = static_cast<const T&>(other); }
     Watched& operator=(const T& v) {
+        if (std::memcmp(static_cast<const T*>(this), &v, sizeof(T)) == 0) return *this;
         T::operator=(v);
         Touch();
         return *this;
@@ -54,6 +57,7 @@ public:
     Watched(const Watched& other) : value_(other.value_), owner_(nullptr) {}
     Watched& operator=(const Watched& other) { return *this = other.value_; }
     Watched& operator=(T v) {
+        if (std::memcmp(&value_, &v, sizeof(T)) == 0) return *this;
         value_ = v;
         if (owner_) owner_->OnFieldsWritten();
         return *this;

@@ -34,13 +34,21 @@ size_t Bytes(FieldKind kind) {
     }
 }
 
-void Write(void* at, FieldKind kind, const Key& v) {
+// Writes `v` into the field; false when it already held those bits (a pose held still).
+template <class T>
+bool Store(void* at, const T& value) {
+    if (std::memcmp(at, &value, sizeof(T)) == 0) return false;
+    std::memcpy(at, &value, sizeof(T));
+    return true;
+}
+
+bool Write(void* at, FieldKind kind, const Key& v) {
     switch (kind) {
-        case FieldKind::Float: *static_cast<float*>(at) = v[0]; break;
-        case FieldKind::Vector2: *static_cast<Vector2*>(at) = Vector2(v[0], v[1]); break;
-        case FieldKind::Vector3: *static_cast<Vector3*>(at) = Vector3(v[0], v[1], v[2]); break;
-        case FieldKind::Color: *static_cast<Color*>(at) = Color{v[0], v[1], v[2], v[3]}; break;
-        default: *static_cast<Quaternion*>(at) = math::Euler(v[0], v[1], v[2]); break;
+        case FieldKind::Float: return Store(at, v[0]);
+        case FieldKind::Vector2: return Store(at, Vector2(v[0], v[1]));
+        case FieldKind::Vector3: return Store(at, Vector3(v[0], v[1], v[2]));
+        case FieldKind::Color: return Store(at, Color{v[0], v[1], v[2], v[3]});
+        default: return Store(at, math::Euler(v[0], v[1], v[2]));
     }
 }
 
@@ -243,8 +251,7 @@ void Animator::ApplyTracks(float time) {
         Component* c = b.target.Get();
         if (!c) continue;
         const AnimatorTrack& t = *b.track;
-        Write(Address(*c, t), t.kind, SampleKeyframes(t.times, t.values, time, LerpKey));
-        c->OnFieldsWritten();
+        if (Write(Address(*c, t), t.kind, SampleKeyframes(t.times, t.values, time, LerpKey))) c->OnFieldsWritten();
     }
 }
 
