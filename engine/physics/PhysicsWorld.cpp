@@ -197,11 +197,12 @@ bool PhysicsWorld::Cast(const Vector3& origin, const Vector3& direction, float m
     bool found = false;
     tree_.Cast(origin, dir, std::min(maxDistance, 1e30f), radius, [&](uint32_t index, float maxT) {
         const Record& r = records_[index];
-        // The shape first: most candidates miss it, and the filters live in scattered objects.
-        auto h = ShapeCast(r.shape, origin, dir, maxT, radius);
-        if (!h) return maxT;
         const Collider& c = *r.collider;
-        if ((c.isTrigger && !hitTriggers) || !LayerMask::Contains(layerMask, c.layer())) return maxT;
+        // Triggers first: a walker stands inside the level's wide trigger volumes, which every
+        // cast from it meets. The layer, in another object, waits until the shape is hit.
+        if (c.isTrigger && !hitTriggers) return maxT;
+        auto h = ShapeCast(r.shape, origin, dir, maxT, radius);
+        if (!h || !LayerMask::Contains(layerMask, c.layer())) return maxT;
         hit = {Ref<Collider>(r.collider), h->point, h->normal, h->distance};
         found = true;
         return h->distance;
