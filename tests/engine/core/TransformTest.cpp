@@ -80,6 +80,33 @@ TEST(TransformCache, ReflectedWritesAreSeenToo) {
     EXPECT_EQ(child->transform->position(), Vector3(0, 7, 0));
 }
 
+// A write of the bits a field holds tells no one; any other bits, even a zero's sign, are a change.
+TEST(TransformCache, OnlyWritesThatChangeTheBitsCountAsMoves) {
+    Engine engine;
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child");
+    child->transform->SetParent(parent->transform, false);
+    parent->transform->localPosition = {1, 0, 2};
+    struct Write {
+        const char* how;
+        std::function<void()> apply;
+        bool moves;
+    };
+    const Write writes[] = {
+        {"the same position", [&] { parent->transform->localPosition = Vector3(1, 0, 2); }, false},
+        {"the same rotation", [&] { parent->transform->localRotation = math::Identity(); }, false},
+        {"a zero of the other sign", [&] { parent->transform->localPosition = Vector3(1, -0.0f, 2); }, true},
+        {"a position a step away", [&] { parent->transform->localPosition = Vector3(1, -0.0f, 2.0000002f); }, true},
+    };
+    for (const Write& w : writes) {
+        (void)child->transform->position();
+        const uint32_t before = child->transform->version();
+        w.apply();
+        EXPECT_EQ(child->transform->version() != before, w.moves) << w.how;
+        ExpectNear(child->transform->localToWorldMatrix(), FromScratch(*child->transform), w.how);
+    }
+}
+
 // A chain far deeper than any stack: building, reading, moving, casting against and destroying
 // it all stay linear and iterative.
 TEST(TransformCache, AHundredThousandDeepChainIsBuiltMovedAndLeft) {
