@@ -1,5 +1,7 @@
 #include "engine/physics/ShapeCast.h"
 
+#include <algorithm>
+
 #include "engine/physics/Geometry.h"
 
 namespace engine {
@@ -83,6 +85,14 @@ float RayRoundedBox(const Vector3& o, const Vector3& d, const Vector3& h, float 
                 Vector3 e1 = e0;
                 e0[i] = -h[i];
                 e1[i] = h[i];
+                // The ray enters an edge's capsule no nearer than the edge's distance less r: an
+                // edge plainly beyond the best entry so far cannot give the nearest one.
+                if (best >= 0) {
+                    Vector3 nearest = e0;
+                    nearest[i] = std::clamp(o[i], -h[i], h[i]);
+                    const float reach = best + r + 1e-2f * (1 + best + r);
+                    if (glm::dot(o - nearest, o - nearest) > reach * reach) continue;
+                }
                 take(RayCapsule(o, d, e0, e1, r));
             }
     }

@@ -1,6 +1,12 @@
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <random>
 
 #include "PhysicsFixture.h"
+#include "engine/physics/Geometry.h"
+#include "engine/physics/ShapeCast.h"
+#include "engine/physics/WorldShape.h"
 
 namespace physics_test {
 
@@ -60,6 +66,43 @@ TEST_F(PhysicsFixture, SphereCastIgnoresWhatItStartsInAndStopsAtItsLength) {
     EXPECT_EQ(hit.collider->gameObject->name, "Floor");
     EXPECT_NEAR(hit.distance, 0.5f, 1e-4f);
     EXPECT_FALSE(Physics::SphereCast({5, 3, 0}, 0.5f, {0, -1, 0}, hit, 2.4f));
+}
+
+}  // namespace physics_test
+
+namespace physics_test {
+
+// Spheres swept at a turned box from every side: the entry distance agrees with one found by
+// marching the sphere's centre until it first comes within its radius of the box. Most of these
+// meet an edge or a corner first, where a face's slab alone would answer too far or not at all.
+TEST(SphereCastBox, EntersWhereAMarchedSphereFirstTouches) {
+    const Vector3 half(1.5f, 0.4f, 0.8f);
+    const Quaternion turn = math::Euler(20, 35, 10);
+    const WorldShape box = WorldShape::Box({1, 2, 3}, turn, half);
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> unit(-1, 1);
+    int hits = 0;
+    for (int i = 0; i < 300; ++i) {
+        const Vector3 origin = Vector3(1, 2, 3) + glm::normalize(Vector3(unit(rng), unit(rng), unit(rng))) * 4.0f;
+        const Vector3 aim = Vector3(1, 2, 3) + Vector3(unit(rng), unit(rng), unit(rng)) * 2.2f;
+        const Vector3 dir = glm::normalize(aim - origin);
+        const float radius = 0.05f + 0.6f * (unit(rng) + 1) / 2;
+        // The first step that touches, and the nearest the sphere comes on its way.
+        float marched = -1, closest = 1e30f;
+        for (float t = 0; t < 8; t += 1e-3f) {
+            const Vector3 local = glm::inverse(turn) * (origin + dir * t - Vector3(1, 2, 3));
+            const float d = geometry::BoxDistance(local, half);
+            closest = std::min(closest, d);
+            if (marched < 0 && d <= radius) marched = t;
+        }
+        if (std::fabs(closest - radius) < 1e-3f) continue;  // a graze: either answer stands
+        const auto hit = ShapeCast(box, origin, dir, 8.0f, radius);
+        ASSERT_EQ(hit.has_value(), marched >= 0) << "cast " << i;
+        if (!hit) continue;
+        ++hits;
+        EXPECT_NEAR(hit->distance, marched, 2e-3f) << "cast " << i;
+    }
+    EXPECT_GT(hits, 100);
 }
 
 }  // namespace physics_test
