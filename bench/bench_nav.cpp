@@ -54,6 +54,29 @@ void BM_Bake(benchmark::State& state) {
 }
 BENCHMARK(BM_Bake)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
+// The bake when the level's static colliders come back as they were (a level loaded again): the
+// grid is copied from the one baked before.
+void BM_BakeAgain(benchmark::State& state) {
+    Level level(kLevels[state.range(0)]);
+    level.world().NavFor(0.5f, 2.0f, 0.0f);
+    BenchClock watch;
+    for (auto _ : state) {
+        state.PauseTiming();
+        watch.Pause();
+        GameObject* marker = GameObject::Create("marker");
+        marker->AddComponent<BoxCollider>();
+        level.engine.Tick(1.0 / 60);
+        level.world().NavFor(0.5f, 2.0f, 0.0f);
+        DestroyImmediate(marker);  // gone at once, so no agent takes the grid before the timed call
+        watch.Resume();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(&level.world().NavFor(0.5f, 2.0f, 0.0f));
+    }
+    state.SetLabel(kLevels[state.range(0)]);
+    state.counters["ms_per_bake"] = watch.MsEach(state);
+}
+BENCHMARK(BM_BakeAgain)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
 void BM_PathQuery(benchmark::State& state) {
     Level level(kLevels[state.range(0)]);
     NavGrid& grid = level.world().NavFor(0.5f, 2.0f, 0.0f);
