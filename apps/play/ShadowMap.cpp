@@ -1,5 +1,7 @@
 #include "apps/play/ShadowMap.h"
 
+#include <cmath>
+
 namespace play {
 
 using namespace engine;
@@ -31,8 +33,34 @@ ShadowMap::~ShadowMap() {
     if (texture_) gl_->DeleteTextures(1, &texture_);
 }
 
+Vector3 ShadowMap::Centre(const Vector3& eye) { return glm::round(eye / kStep) * kStep; }
+
+uint64_t ShadowMap::Signature(const WorldView& world, const Matrix4& lightMatrix, int size) {
+    // FNV-1a over the bytes that decide the map's content.
+    uint64_t h = 14695981039346656037ull;
+    auto mix = [&](const void* data, size_t bytes) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < bytes; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    };
+    // Whole millimetres (and thousandths of the axes): a shape that settles by a rounding error
+    // each frame does not move its shadow by any texel.
+    auto matrix = [&](const Matrix4& m) {
+        for (int i = 0; i < 16; ++i) {
+            long q = std::lround(static_cast<double>((&m[0][0])[i]) * 1000);
+            mix(&q, sizeof q);
+        }
+    };
+    mix(&lightMatrix[0][0], sizeof(Matrix4));
+    mix(&size, sizeof size);
+    for (const ShadowCaster& c : world.casters) {
+        mix(&c.mesh, sizeof c.mesh);
+        matrix(c.model);
+    }
+    return h | 1;  // never the "nothing drawn" mark
+}
+
 Matrix4 ShadowMap::LightMatrix(const WorldView& world, const WorldLight& light) {
-    Vector3 centre = world.cameraPosition;
+    Vector3 centre = world.shadowCentre;
     Vector3 dir = math::Normalized(light.direction);
     Vector3 up = std::abs(dir.y) > 0.95f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
     // Texel-sized steps keep the shadows' edges still while the camera moves.

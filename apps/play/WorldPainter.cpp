@@ -4,53 +4,11 @@
 #include <cmath>
 #include <cstddef>
 
-#include "apps/play/QuadPainter.h"
 #include "apps/play/WorldShaders.h"
 
 namespace play {
 
 using namespace engine;
-
-namespace {
-GLuint MakeTexture(const Gl& gl, int size, const std::vector<unsigned char>& rgba, bool repeat) {
-    GLuint t = 0;
-    gl.GenTextures(1, &t);
-    gl.BindTexture(GL_TEXTURE_2D, t);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    return t;
-}
-
-// Black, clear in the middle and darkening towards the corners.
-std::vector<unsigned char> VignetteTexels(int size) {
-    std::vector<unsigned char> t(static_cast<size_t>(size * size * 4), 0);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(size) * 2 - 1;
-            float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(size) * 2 - 1;
-            float r = std::sqrt(u * u + v * v) / std::sqrt(2.0f);
-            float a = std::clamp((r - 0.45f) / 0.55f, 0.0f, 1.0f);
-            t[static_cast<size_t>((y * size + x) * 4 + 3)] = static_cast<unsigned char>(a * a * 200);
-        }
-    return t;
-}
-
-// Grey specks of film grain, faint.
-std::vector<unsigned char> GrainTexels(int size) {
-    std::vector<unsigned char> t(static_cast<size_t>(size * size * 4));
-    uint32_t s = 12345;
-    for (size_t i = 0; i < t.size(); i += 4) {
-        s = s * 1664525u + 1013904223u;
-        auto g = static_cast<unsigned char>(s >> 24);
-        t[i] = t[i + 1] = t[i + 2] = g;
-        t[i + 3] = 40;
-    }
-    return t;
-}
-}  // namespace
 
 bool WorldPainter::Build(Variant& v, int features, std::string& error) {
     std::string defines = shaders::WorldDefines(features);
@@ -76,11 +34,10 @@ bool WorldPainter::Init(const Gl& gl, GlslDialect glsl, std::string& error) {
     if (!Build(variants_[0], 0, error) || !Build(variants_[fullest], fullest, error)) return false;
     if (!particles_.Build(gl, glsl, shaders::kParticleVertex, shaders::kParticleFragment, {"aPosition", "aCorner", "aColor"}, error))
         return false;
-    if (!shadow_.Init(gl, glsl, error)) return false;
+    if (!shadow_.Init(gl, glsl, error) || !backdrop_.Init(gl, glsl, error)) return false;
     patterns_.Init(gl);
+    film_.Init(gl);
     gl.GenBuffers(1, &particleBuffer_);
-    vignette_ = MakeTexture(gl, 64, VignetteTexels(64), false);
-    grain_ = MakeTexture(gl, 128, GrainTexels(128), true);
     return true;
 }
 
@@ -90,8 +47,6 @@ WorldPainter::~WorldPainter() {
         gl_->DeleteBuffers(1, &gpu.indices);
     }
     if (particleBuffer_) gl_->DeleteBuffers(1, &particleBuffer_);
-    if (vignette_) gl_->DeleteTextures(1, &vignette_);
-    if (grain_) gl_->DeleteTextures(1, &grain_);
 }
 
 const WorldPainter::GpuMesh& WorldPainter::Upload(const PrimitiveMesh& mesh) {
@@ -180,21 +135,6 @@ void WorldPainter::Lights(const WorldView& world) {
     gl.Uniform1i(program_.Uniform("uVertexLocals"), perPixel ? 0 : count);
 }
 
-void WorldPainter::Sky(const WorldView& world, QuadPainter& quads, int width, int height) {
-    if (!world.skyShows) return;  // the clear colour is the whole sky
-    // Bands across the screen, each shading between the sky seen at its edges.
-    const int bands = 16;
-    Vector2 size(static_cast<float>(width), static_cast<float>(height));
-    quads.Begin(width, height);
-    for (int i = 0; i < bands; ++i) {
-        float y0 = size.y * static_cast<float>(i) / bands, y1 = size.y * static_cast<float>(i + 1) / bands;
-        Color bottom = world.SkyAlong(world.RayThrough({size.x / 2, y0}, size));
-        Color top = world.SkyAlong(world.RayThrough({size.x / 2, y1}, size));
-        quads.Shade({0, y0, size.x, y1 - y0}, bottom, top);
-    }
-    quads.End();
-}
-
 void WorldPainter::Particles(const WorldView& world) {
     if (world.particles.empty()) return;
     const Gl& gl = *gl_;
@@ -228,23 +168,9 @@ void WorldPainter::Particles(const WorldView& world) {
     }
 }
 
-void WorldPainter::Effects(const WorldView& world, QuadPainter& quads, int width, int height) {
-    if (!world.hasCamera || (world.vignette <= 0 && world.grain <= 0)) return;
-    ScreenRect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
-    quads.Begin(width, height);
-    if (world.vignette > 0) quads.Texture(screen, vignette_, {1, 1, 1, world.vignette});
-    if (world.grain > 0) {
-        // The grain moves every frame, as film's does.
-        uint32_t s = static_cast<uint32_t>(frame_) * 2654435761u;
-        Vector2 offset(static_cast<float>(s & 0xff) / 256, static_cast<float>((s >> 8) & 0xff) / 256);
-        quads.Texture(screen, grain_, {1, 1, 1, world.grain * 0.35f}, offset, {screen.width / 128, screen.height / 128});
-    }
-    quads.End();
-}
-
-void WorldPainter::Paint(const WorldView& world, QuadPainter& quads, int width, int height) {
+void WorldPainter::Paint(const WorldView& world, int width, int height) {
     const Gl& gl = *gl_;
-    ++frame_;
+    film_.NextFrame();
     draws_ = 0;
     const WorldLight* caster = world.ShadowLight();
     bool shadows = world.hasCamera && caster && world.quality.shadows && shadow_.available();
@@ -258,13 +184,13 @@ void WorldPainter::Paint(const WorldView& world, QuadPainter& quads, int width, 
     gl.DepthMask(GL_TRUE);
     gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!world.hasCamera) return;
-    Sky(world, quads, width, height);
 
     // Each frame pays only for what it shows: no lamp, no per-pixel lamp loop.
     bool patterned = std::any_of(world.opaque.begin(), world.opaque.end(), [](const WorldDraw& d) { return d.pattern > 0; }) ||
                      std::any_of(world.transparent.begin(), world.transparent.end(), [](const WorldDraw& d) { return d.pattern > 0; });
     int lamps = world.quality.pixelLights ? static_cast<int>(world.locals.size()) : 0;
-    int features = (patterned ? shaders::kPatterns : 0) | (shadows ? shaders::kShadows : 0) | lamps * shaders::kLampUnit;
+    int features = (patterned ? shaders::kPatterns : 0) | (shadows ? shaders::kShadows : 0) |
+                   ScreenFilm::Features(world.vignette, world.grain) | lamps * shaders::kLampUnit;
     current_ = &variants_[features];
     features_ = features;
     if (!current_->program.built()) {
@@ -292,6 +218,7 @@ void WorldPainter::Paint(const WorldView& world, QuadPainter& quads, int width, 
     gl.Uniform1i(program_.Uniform("uFog"), world.fog ? 1 : 0);
     gl.Uniform3fv(program_.Uniform("uFogColor"), 1, &world.fogColor.r);
     gl.Uniform1f(program_.Uniform("uFogDensity"), world.fogDensity);
+    film_.Apply(program_, world.vignette, world.grain, width, height);
 
     for (GLuint a = 0; a < 3; ++a) gl.EnableVertexAttribArray(a);
     gl.Enable(GL_DEPTH_TEST);
@@ -301,6 +228,11 @@ void WorldPainter::Paint(const WorldView& world, QuadPainter& quads, int width, 
     gl.FrontFace(GL_CW);  // outward faces wind clockwise once the left-handed world is mirrored
     gl.Disable(GL_BLEND);
     for (const WorldDraw& d : world.opaque) Draw(d);
+    gl.DisableVertexAttribArray(2);
+    backdrop_.Paint(world, film_, width, height);
+    gl.EnableVertexAttribArray(2);
+    gl.Enable(GL_CULL_FACE);
+    program_.Use();
     gl.Enable(GL_BLEND);
     gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     gl.DepthMask(GL_FALSE);
@@ -311,7 +243,6 @@ void WorldPainter::Paint(const WorldView& world, QuadPainter& quads, int width, 
     gl.Disable(GL_DEPTH_TEST);
     for (GLuint a = 0; a < 3; ++a) gl.DisableVertexAttribArray(a);
     gl.Disable(GL_BLEND);
-    Effects(world, quads, width, height);
 }
 
 }  // namespace play

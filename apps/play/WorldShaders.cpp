@@ -34,6 +34,22 @@ namespace {
     "    float cone = clamp((dot(-l, uLocalDirection[i].xyz) - uLocalDirection[i].w) * 10.0, 0.0, 1.0);\n" \
     "    return uLocalColor[i] * (fall * fall * cone * max(dot(n, l), 0.0));\n"                  \
     "}\n"
+// The screen's film over a finished colour, by the pixel's place on the screen (see ScreenFilm).
+#define PLAY_SCREEN_FILM \
+    "uniform vec4 uFilm;\n" /* xy: 2 / screen size, z: vignette strength, w: grain strength */ \
+    "uniform vec2 uGrainOffset;\n"                                                             \
+    "uniform sampler2D uGrain;\n"                                                              \
+    "vec3 Film(vec3 c) {\n"                                                                    \
+    "#ifdef VIGNETTE\n"                                                                        \
+    "    vec2 p = gl_FragCoord.xy * uFilm.xy - 1.0;\n"                                         \
+    "    float a = clamp((length(p) * 0.70711 - 0.45) * 1.81818, 0.0, 1.0);\n"                 \
+    "    c *= 1.0 - a * a * uFilm.z;\n"                                                        \
+    "#endif\n"                                                                                 \
+    "#ifdef GRAIN\n"                                                                           \
+    "    c = mix(c, TEXTURE(uGrain, gl_FragCoord.xy * 0.0078125 + uGrainOffset).rgb, uFilm.w);\n" \
+    "#endif\n"                                                                                 \
+    "    return c;\n"                                                                          \
+    "}\n"
 }  // namespace
 
 // Built several ways by defines before the body: PATTERNS adds the surface patterns,
@@ -116,7 +132,7 @@ uniform float uFogDensity;
 uniform vec3 uCamera;
 uniform float uAlpha;
 uniform vec3 uEmission;
-)" PLAY_WORLD_VARYINGS PLAY_LOCAL_LIGHT R"(
+)" PLAY_WORLD_VARYINGS PLAY_LOCAL_LIGHT PLAY_SCREEN_FILM R"(
 void main() {
 #ifdef LAMPS_PER_PIXEL
     vec3 light = vLight;
@@ -153,7 +169,26 @@ void main() {
         float f = clamp(exp(-uFogDensity * length(vWorld - uCamera)), 0.0, 1.0);
         c = mix(uFogColor, c, f);
     }
-    FRAG_COLOR = vec4(c, uAlpha);
+    FRAG_COLOR = vec4(Film(c), uAlpha);
+}
+)";
+
+// Bands across the screen in pixels, at the far plane: only pixels nothing else covers are shaded.
+const char* const kBackdropVertex = R"(
+ATTRIBUTE vec2 aPosition;
+ATTRIBUTE vec4 aColor;
+uniform vec2 uScreen;
+VARYING vec3 vColor;
+void main() {
+    vColor = aColor.rgb;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 1.0, 1.0);
+}
+)";
+
+const char* const kBackdropFragment = PLAY_SCREEN_FILM R"(
+VARYING vec3 vColor;
+void main() {
+    FRAG_COLOR = vec4(Film(vColor), 1.0);
 }
 )";
 
