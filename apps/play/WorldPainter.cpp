@@ -21,7 +21,6 @@ bool WorldPainter::Build(Variant& v, int features, std::string& error) {
     v.alpha = v.program.Uniform("uAlpha");
     v.roughness = v.program.Uniform("uRoughness");
     v.wave = v.program.Uniform("uWave");
-    v.patterned = v.program.Uniform("uPatterned");
     v.patternScale = v.program.Uniform("uPatternScale");
     return true;
 }
@@ -79,8 +78,9 @@ void WorldPainter::Bind(const PrimitiveMesh& mesh, bool all) {
 }
 
 void WorldPainter::Draw(const WorldDraw& d) {
+    GLuint pattern = patterns_.Texture(d.pattern);
+    const Variant& v = Use(frameFeatures_ | (pattern ? shaders::kPatterns : 0) | (d.wave > 0 ? shaders::kWaves : 0));
     glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
-    const Variant& v = *current_;
     gl_->UniformMatrix4fv(v.model, 1, GL_FALSE, &d.model[0][0]);
     gl_->UniformMatrix3fv(v.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
     gl_->Uniform4fv(v.color, 1, &d.color.r);
@@ -88,8 +88,6 @@ void WorldPainter::Draw(const WorldDraw& d) {
     gl_->Uniform1f(v.alpha, d.color.a);
     gl_->Uniform1f(v.roughness, d.roughness);
     gl_->Uniform1f(v.wave, d.wave);
-    GLuint pattern = patterns_.Texture(d.pattern);
-    gl_->Uniform1i(v.patterned, pattern ? 1 : 0);
     if (pattern) {
         gl_->ActiveTexture(GL_TEXTURE1);
         gl_->BindTexture(GL_TEXTURE_2D, pattern);
@@ -100,20 +98,53 @@ void WorldPainter::Draw(const WorldDraw& d) {
     ++draws_;
 }
 
-void WorldPainter::Lights(const WorldView& world) {
+WorldPainter::Variant& WorldPainter::Use(int features) {
+    Variant* v = &variants_[features];
+    if (!v->program.built()) {
+        std::string error;
+        if (!Build(*v, features, error)) v = &variants_[0];  // the fullest was built at start, so this is not expected
+    }
+    if (v != current_) {
+        v->program.Use();
+        current_ = v;
+    }
+    if (v->frame != frameCount_) {
+        FrameUniforms(v->program);
+        v->frame = frameCount_;
+    }
+    return *v;
+}
+
+void WorldPainter::FrameUniforms(const GlProgram& program) {
     const Gl& gl = *gl_;
-    const GlProgram& program_ = current_->program;
+    const WorldView& world = *frame_.world;
+    Matrix4 viewProjection = world.projection * world.view;
+    gl.UniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+    gl.UniformMatrix4fv(program.Uniform("uShadowMatrix"), 1, GL_FALSE, &frame_.lightMatrix[0][0]);
+    gl.Uniform1i(program.Uniform("uShadowMap"), 2);
+    gl.Uniform1i(program.Uniform("uPattern"), 1);
+    gl.Uniform3fv(program.Uniform("uCamera"), 1, &world.cameraPosition.x);
+    gl.Uniform1f(program.Uniform("uTime"), world.time);
+    Lights(program, world);
+    gl.Uniform1i(program.Uniform("uFog"), world.fog ? 1 : 0);
+    gl.Uniform3fv(program.Uniform("uFogColor"), 1, &world.fogColor.r);
+    gl.Uniform1f(program.Uniform("uFogDensity"), world.fogDensity);
+    film_.Apply(program, world.vignette, world.grain, frame_.width, frame_.height);
+}
+
+void WorldPainter::Lights(const GlProgram& program, const WorldView& world) {
+    const Gl& gl = *gl_;
     const WorldLight* sun = world.ShadowLight();
     if (!sun && !world.lights.empty()) sun = &world.lights[0];
     const WorldLight* fill = nullptr;
     for (const WorldLight& l : world.lights)
         if (&l != sun) fill = &l;
     const Vector3 none(0, -1, 0), black(0);
-    gl.Uniform3fv(program_.Uniform("uSunDirection"), 1, sun ? &sun->direction.x : &none.x);
-    gl.Uniform3fv(program_.Uniform("uSunColor"), 1, sun ? &sun->color.r : &black.x);
-    gl.Uniform3fv(program_.Uniform("uFillDirection"), 1, fill ? &fill->direction.x : &none.x);
-    gl.Uniform3fv(program_.Uniform("uFillColor"), 1, fill ? &fill->color.r : &black.x);
-    gl.Uniform3fv(program_.Uniform("uAmbient"), 1, &world.ambient.r);
+    gl.Uniform3fv(program.Uniform("uSunDirection"), 1, sun ? &sun->direction.x : &none.x);
+    gl.Uniform3fv(program.Uniform("uSunColor"), 1, sun ? &sun->color.r : &black.x);
+    gl.Uniform3fv(program.Uniform("uFillDirection"), 1, fill ? &fill->direction.x : &none.x);
+    gl.Uniform3fv(program.Uniform("uFillColor"), 1, fill ? &fill->color.r : &black.x);
+    gl.Uniform3fv(program.Uniform("uAmbient"), 1, &world.ambient.r);
     float positions[4 * WorldView::kMaxLocal] = {}, directions[4 * WorldView::kMaxLocal] = {}, colors[3 * WorldView::kMaxLocal] = {};
     for (size_t i = 0; i < world.locals.size(); ++i) {
         const WorldLight& l = world.locals[i];
@@ -127,12 +158,9 @@ void WorldPainter::Lights(const WorldView& world) {
         colors[3 * i + 1] = l.color.g;
         colors[3 * i + 2] = l.color.b;
     }
-    gl.Uniform4fv(program_.Uniform("uLocalPosition"), WorldView::kMaxLocal, positions);
-    gl.Uniform4fv(program_.Uniform("uLocalDirection"), WorldView::kMaxLocal, directions);
-    gl.Uniform3fv(program_.Uniform("uLocalColor"), WorldView::kMaxLocal, colors);
-    auto count = static_cast<GLint>(world.locals.size());
-    bool perPixel = features_ >= shaders::kLampUnit;
-    gl.Uniform1i(program_.Uniform("uVertexLocals"), perPixel ? 0 : count);
+    gl.Uniform4fv(program.Uniform("uLocalPosition"), WorldView::kMaxLocal, positions);
+    gl.Uniform4fv(program.Uniform("uLocalDirection"), WorldView::kMaxLocal, directions);
+    gl.Uniform3fv(program.Uniform("uLocalColor"), WorldView::kMaxLocal, colors);
 }
 
 void WorldPainter::Particles(const WorldView& world) {
@@ -185,40 +213,19 @@ void WorldPainter::Paint(const WorldView& world, int width, int height) {
     gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!world.hasCamera) return;
 
-    // Each frame pays only for what it shows: no lamp, no per-pixel lamp loop.
-    bool patterned = std::any_of(world.opaque.begin(), world.opaque.end(), [](const WorldDraw& d) { return d.pattern > 0; }) ||
-                     std::any_of(world.transparent.begin(), world.transparent.end(), [](const WorldDraw& d) { return d.pattern > 0; });
-    int lamps = world.quality.pixelLights ? static_cast<int>(world.locals.size()) : 0;
-    int features = (patterned ? shaders::kPatterns : 0) | (shadows ? shaders::kShadows : 0) |
-                   ScreenFilm::Features(world.vignette, world.grain) | lamps * shaders::kLampUnit;
-    current_ = &variants_[features];
-    features_ = features;
-    if (!current_->program.built()) {
-        std::string error;
-        if (!Build(*current_, features, error)) {  // the fullest was built at start, so this is not expected
-            current_ = &variants_[0];
-            features_ = 0;
-        }
-    }
-    const GlProgram& program_ = current_->program;
-    program_.Use();
-    Matrix4 viewProjection = world.projection * world.view;
-    gl.UniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
-    gl.UniformMatrix4fv(program_.Uniform("uShadowMatrix"), 1, GL_FALSE, &lightMatrix[0][0]);
-    gl.Uniform1i(program_.Uniform("uShadowMap"), 2);
-    gl.Uniform1i(program_.Uniform("uPattern"), 1);
+    // Each frame pays only for what it shows: no lamp, no lamp in the code; each shape only for
+    // what it has (patterns, waves).
+    int lamps = static_cast<int>(world.locals.size());
+    frameFeatures_ = (shadows ? shaders::kShadows : 0) | ScreenFilm::Features(world.vignette, world.grain) |
+                     (lamps > 0 && world.quality.pixelLights ? shaders::kPixelLamps : 0) | lamps * shaders::kLampUnit;
+    frame_ = {&world, lightMatrix, width, height};
+    ++frameCount_;
+    current_ = nullptr;
     if (shadows) {
         gl.ActiveTexture(GL_TEXTURE2);
         gl.BindTexture(GL_TEXTURE_2D, shadow_.texture());
         gl.ActiveTexture(GL_TEXTURE0);
     }
-    gl.Uniform3fv(program_.Uniform("uCamera"), 1, &world.cameraPosition.x);
-    gl.Uniform1f(program_.Uniform("uTime"), world.time);
-    Lights(world);
-    gl.Uniform1i(program_.Uniform("uFog"), world.fog ? 1 : 0);
-    gl.Uniform3fv(program_.Uniform("uFogColor"), 1, &world.fogColor.r);
-    gl.Uniform1f(program_.Uniform("uFogDensity"), world.fogDensity);
-    film_.Apply(program_, world.vignette, world.grain, width, height);
 
     for (GLuint a = 0; a < 3; ++a) gl.EnableVertexAttribArray(a);
     gl.Enable(GL_DEPTH_TEST);
@@ -230,9 +237,9 @@ void WorldPainter::Paint(const WorldView& world, int width, int height) {
     for (const WorldDraw& d : world.opaque) Draw(d);
     gl.DisableVertexAttribArray(2);
     backdrop_.Paint(world, film_, width, height);
+    current_ = nullptr;  // the backdrop's program is in use
     gl.EnableVertexAttribArray(2);
     gl.Enable(GL_CULL_FACE);
-    program_.Use();
     gl.Enable(GL_BLEND);
     gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     gl.DepthMask(GL_FALSE);

@@ -35,20 +35,32 @@ private:
     const GpuMesh& Upload(const PrimitiveMesh& mesh);
     void Bind(const PrimitiveMesh& mesh, bool all);
     void Draw(const WorldDraw& d);
-    void Lights(const WorldView& world);
+    void Lights(const GlProgram& program, const WorldView& world);
     void Particles(const WorldView& world);
 
     const Gl* gl_ = nullptr;
-    // The world program by its features (shaders::Feature bits), built when first needed.
+    // The world program by its features (shaders::Feature bits), built when first needed; `frame`
+    // is the frame whose uniforms it holds.
     struct Variant {
         GlProgram program;
         GLint model = -1, normalMatrix = -1, color = -1, emission = -1, alpha = -1, roughness = -1, wave = -1,
-              patterned = -1, patternScale = -1;
+              patternScale = -1;
+        long frame = -1;
     };
     bool Build(Variant& v, int features, std::string& error);
+    // The variant in use, with this frame's uniforms.
+    Variant& Use(int features);
+    void FrameUniforms(const GlProgram& program);
     Variant variants_[shaders::kVariants];
     GlslDialect glsl_ = GlslDialect::Core330;
-    int features_ = 0;
+    struct Frame {
+        const WorldView* world = nullptr;
+        engine::Matrix4 lightMatrix{1};
+        int width = 0, height = 0;
+    };
+    Frame frame_;
+    long frameCount_ = 0;
+    int frameFeatures_ = 0;  // the bits every shape of the frame shares
     Variant* current_ = nullptr;
     GlProgram particles_;
     ShadowMap shadow_;

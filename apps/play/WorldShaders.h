@@ -8,17 +8,25 @@
 
 namespace play::shaders {
 
-// The world shader's variants: patterns, shadows, vignette and grain as bits, and the count of
-// lamps lit per pixel (0 to 4) above them. The backdrop's variants use the film bits.
-enum Feature { kPatterns = 1, kShadows = 2, kVignette = 4, kGrain = 8, kLampUnit = 16, kVariants = 5 * kLampUnit };
-constexpr int kFilmVariants = kLampUnit;  // every backdrop variant lies below the first lamp
+// The world shader's variants: vignette, grain, patterns, shadows, waves and lamps per pixel
+// (rather than per vertex) as bits, and the count of lamps (0 to 4) above them. The backdrop's
+// variants use the film bits.
+enum Feature {
+    kVignette = 1, kGrain = 2, kPatterns = 4, kShadows = 8, kWaves = 16, kPixelLamps = 32, kLampUnit = 64,
+    kVariants = 5 * kLampUnit
+};
+constexpr int kFilmVariants = kPatterns;  // every backdrop variant lies below the other bits
 inline std::string WorldDefines(int features) {
     std::string d;
     if (features & kPatterns) d += "#define PATTERNS\n";
     if (features & kShadows) d += "#define SHADOWS\n";
     if (features & kVignette) d += "#define VIGNETTE\n";
     if (features & kGrain) d += "#define GRAIN\n";
-    if (int lamps = features / kLampUnit) d += "#define LAMPS_PER_PIXEL " + std::to_string(lamps) + "\n";
+    if (features & kWaves) d += "#define WAVES\n";
+    if (int lamps = features / kLampUnit) {
+        d += "#define LAMPS " + std::to_string(lamps) + "\n";
+        if (features & kPixelLamps) d += "#define LAMPS_PER_PIXEL\n";
+    }
     return d;
 }
 extern const char* const kWorldVertex;
