@@ -136,7 +136,7 @@ WorldView WorldView::Gather(const Engine& engine, const Vector2& viewport) {
                 float radius = (shape ? shape->radius : PrimitiveMesh::BoundingRadius(r->primitive)) * stretch;
                 bool casts = shape ? r->mesh != "terrain" && r->mesh != "water" && r->mesh != "tunnel" : r->primitive != "plane";
                 if (casts && r->color.a >= 1 && glm::length(centre - w.shadowCentre) - radius < ShadowMap::kGather)
-                    w.casters.push_back({shape ? &shape->mesh : PrimitiveMesh::Named(r->primitive, true), model});
+                    w.casters.push_back({r, shape ? &shape->mesh : PrimitiveMesh::Named(r->primitive, true), model});
                 if (Outside(planes, centre, radius)) continue;
                 float distance = glm::length(centre - w.cameraPosition);
                 WorldDraw d;

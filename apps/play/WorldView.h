@@ -31,6 +31,7 @@ struct WorldDraw {
 
 // A solid shape's depth in the main light's shadow map (the ground and the sea only take shadows).
 struct ShadowCaster {
+    const void* id = nullptr;  // the same shape from frame to frame
     const PrimitiveMesh* mesh = nullptr;
     engine::Matrix4 model{1};
 };

@@ -1,5 +1,6 @@
-// The main light's shadow map: a shape behind the eye still shades the ground in view, and the
-// map is drawn again only when something in it has moved.
+// The main light's shadow map: a shape behind the eye still shades the ground in view, the still
+// shapes' map is drawn again only when something in it has changed, and a moving shape's shadow
+// follows it every frame.
 #include <gtest/gtest.h>
 
 #include "FrontendFixture.h"
@@ -45,21 +46,28 @@ TEST_F(ShadowMapTest, ShapeBehindTheEyeShadesTheGroundInView) {
     EXPECT_LT(GroundAt({0, 0, -2}) * 10, GroundAt({3, 0, -2}) * 7) << "the pillar's shadow on the ground";
 }
 
-TEST_F(ShadowMapTest, DrawnAgainOnlyWhenACasterOrTheBoxMoves) {
+TEST_F(ShadowMapTest, StillShapesAreDrawnAgainOnlyWhenTheirSetOrTheBoxChanges) {
+    auto renders = [&] { return frontend->world().shadowRenders(); };
     Frames(3);
-    EXPECT_EQ(frontend->world().shadowRenders(), 1) << "a still scene";
+    EXPECT_EQ(renders(), 1) << "a still scene";
     camera->transform->localPosition += Vector3(0.5f, 0, 0.5f);  // within the box's step
     Frames(2);
-    EXPECT_EQ(frontend->world().shadowRenders(), 1) << "the eye moved a little";
+    EXPECT_EQ(renders(), 1) << "the eye moved a little";
 
-    pillar->transform->localPosition += Vector3(3, 0, 0);
-    Frames(1);
-    EXPECT_EQ(frontend->world().shadowRenders(), 2) << "the pillar moved";
-    EXPECT_LT(GroundAt({3, 0, -2}) * 10, GroundAt({0, 0, -2}) * 7) << "its shadow moved with it";
+    // A shape in motion leaves the still shapes' map once and is added to each frame's copy.
+    for (float x : {1.0f, 2.0f, 3.0f}) {
+        pillar->transform->localPosition = {x, 4, -14};
+        Frames(1);
+        EXPECT_EQ(renders(), 2) << "the pillar moving, at " << x;
+        EXPECT_LT(GroundAt({x, 0, -2}) * 10, GroundAt({x - 2.5f, 0, -2}) * 7) << "its shadow follows it, at " << x;
+    }
+    Frames(play::ShadowMap::kSettleFrames);
+    EXPECT_EQ(renders(), 3) << "the pillar came to rest";
+    EXPECT_LT(GroundAt({3, 0, -2}) * 10, GroundAt({0, 0, -2}) * 7) << "its shadow stays where it rests";
 
     camera->transform->localPosition += Vector3(play::ShadowMap::kStep * 3, 0, 0);
     Frames(1);
-    EXPECT_EQ(frontend->world().shadowRenders(), 3) << "the eye walked on";
+    EXPECT_EQ(renders(), 4) << "the eye walked on";
 }
 
 }  // namespace
