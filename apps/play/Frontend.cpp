@@ -121,7 +121,7 @@ bool Frontend::Frame(double seconds) {
 
 void Frontend::Draw() {
     int w = window_->width(), h = window_->height();
-    world_.Paint(WorldView::Gather(engine_, {static_cast<float>(w), static_cast<float>(h)}), quads_, w, h);
+    world_.Paint(WorldView::Gather(engine_, {static_cast<float>(w), static_cast<float>(h)}), w, h);
     ui_ = UiScene::Gather(engine_, {static_cast<float>(w), static_cast<float>(h)});
     touch_.Layout(w, h);
     touch_.SetShown(showTouch_ && TouchButtons::Wanted(engine_));

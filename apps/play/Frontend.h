@@ -54,6 +54,7 @@ public:
     Window& window() { return *window_; }
     DisplaySync& display() { return display_; }
     const engine::UiScene& ui() const { return ui_; }
+    const WorldPainter& world() const { return world_; }
     TouchButtons& touch() { return touch_; }
 
 private:

@@ -33,7 +33,7 @@ namespace play {
 #define PLAY_GL_ARRAY_FUNCTIONS(X)                                                               \
     X(GenVertexArrays) X(BindVertexArray) X(DeleteVertexArrays) X(GenFramebuffers)              \
     X(BindFramebuffer) X(FramebufferTexture2D) X(CheckFramebufferStatus) X(DeleteFramebuffers) \
-    X(DrawBuffers) X(GenerateMipmap)
+    X(DrawBuffers) X(GenerateMipmap) X(BlitFramebuffer)
 
 struct Gl {
 #define PLAY_GL_DECLARE(name) decltype(&::gl##name) name = nullptr;

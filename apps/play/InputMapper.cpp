@@ -1,5 +1,7 @@
 #include "apps/play/InputMapper.h"
 
+#include <string>
+
 namespace play {
 
 using engine::KeyCode;
@@ -30,22 +32,8 @@ void InputMapper::Handle(const SDL_Event& event, bool toEngine) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (event.key.repeat) return;
-            bool pressed = event.type == SDL_KEYDOWN;
-            KeyCode key = KeyFor(event.key.keysym.scancode);
-            if (key == KeyCode::Other) {
-                // Every unnamed key shares one code: it is held while any of them is.
-                bool before = !otherHeld_.empty();
-                if (pressed) otherHeld_.insert(event.key.keysym.scancode);
-                else otherHeld_.erase(event.key.keysym.scancode);
-                if (before != !otherHeld_.empty()) feed_.Key(key, pressed);
-                return;
-            }
-            if (Held(key) == pressed) return;
-            held_[static_cast<int>(key)] = pressed;
-            feed_.Key(key, pressed);
-            if (key == KeyCode::E) touch_.Set("E", TouchButtons::Key, pressed);
-            if (key == KeyCode::Space) touch_.Set("Space", TouchButtons::Key, pressed);
-            if (key == KeyCode::LeftShift) touch_.Set("Shift", TouchButtons::Key, pressed);
+            const SDL_Scancode code = event.key.keysym.scancode;
+            held_.Key(KeyFor(code), std::to_string(code), event.type == SDL_KEYDOWN);
             return;
         }
         case SDL_MOUSEBUTTONDOWN:
@@ -55,15 +43,14 @@ void InputMapper::Handle(const SDL_Event& event, bool toEngine) {
                          : event.button.button == SDL_BUTTON_MIDDLE ? 2
                                                                      : -1;
             bool pressed = event.type == SDL_MOUSEBUTTONDOWN;
-            if (button < 0 || (pressed && !toEngine) || mouseHeld_[button] == pressed) return;
-            mouseHeld_[button] = pressed;
-            feed_.MouseButton(button, pressed);
+            if (button < 0 || (pressed && !toEngine)) return;
+            held_.MouseButton(button, pressed);
             return;
         }
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return;  // a finger's: it looks by the rule below
-            dx_ += static_cast<float>(event.motion.xrel);
-            dy_ -= static_cast<float>(event.motion.yrel);  // the window counts down, the game up
+            // The window counts down, the game up.
+            held_.Move(static_cast<float>(event.motion.xrel), -static_cast<float>(event.motion.yrel));
             return;
         case SDL_FINGERDOWN: {
             // The right half looks, as the phone's touch pad does; the buttons there stay buttons.
@@ -77,8 +64,8 @@ void InputMapper::Handle(const SDL_Event& event, bool toEngine) {
         case SDL_FINGERMOTION:
             if (looking_ && event.tfinger.fingerId == lookFinger_) {
                 // dx and dy are fractions of the screen's width and height.
-                dx_ += event.tfinger.dx * kTouchReferenceHeight * static_cast<float>(width_) / static_cast<float>(height_);
-                dy_ -= event.tfinger.dy * kTouchReferenceHeight;
+                held_.Move(event.tfinger.dx * kTouchReferenceHeight * static_cast<float>(width_) / static_cast<float>(height_),
+                           -event.tfinger.dy * kTouchReferenceHeight);
             }
             return;
         case SDL_FINGERUP:
@@ -88,36 +75,11 @@ void InputMapper::Handle(const SDL_Event& event, bool toEngine) {
     }
 }
 
-void InputMapper::EndFrame(const engine::Vector2& pointer) {
-    auto axis = [&](KeyCode plus, KeyCode plusAlt, KeyCode minus, KeyCode minusAlt) {
-        return static_cast<float>((Held(plus) || Held(plusAlt)) - (Held(minus) || Held(minusAlt)));
-    };
-    float h = axis(KeyCode::D, KeyCode::Right, KeyCode::A, KeyCode::Left);
-    float v = axis(KeyCode::W, KeyCode::Up, KeyCode::S, KeyCode::Down);
-    if (h != horizontal_) feed_.TouchAxis("Horizontal", horizontal_ = h);
-    if (v != vertical_) feed_.TouchAxis("Vertical", vertical_ = v);
-
-    if (dx_ != 0 || dy_ != 0) feed_.PointerMove(dx_, dy_);
-    dx_ = dy_ = 0;
-    feed_.PointerPosition(pointer.x, pointer.y);
-}
+void InputMapper::EndFrame(const engine::Vector2& pointer) { held_.EndFrame(pointer); }
 
 void InputMapper::ReleaseAll() {
     looking_ = false;
-    if (!otherHeld_.empty()) feed_.Key(KeyCode::Other, false);
-    otherHeld_.clear();
-    for (int k = 0; k <= static_cast<int>(KeyCode::Other); ++k)
-        if (held_[k]) {
-            held_[k] = false;
-            auto key = static_cast<KeyCode>(k);
-            feed_.Key(key, false);
-        }
-    for (const char* name : {"E", "Space", "Shift"}) touch_.Set(name, TouchButtons::Key, false);
-    for (int b = 0; b < 3; ++b)
-        if (mouseHeld_[b]) {
-            mouseHeld_[b] = false;
-            feed_.MouseButton(b, false);
-        }
+    held_.ReleaseAll();
 }
 
 }  // namespace play

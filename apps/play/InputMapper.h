@@ -9,8 +9,7 @@
 //   left and right mouse buttons   the engine's mouse buttons 0 and 1
 #include <SDL2/SDL.h>
 
-#include <set>
-
+#include "apps/play/HeldInput.h"
 #include "apps/play/TouchButtons.h"
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
@@ -22,7 +21,7 @@ public:
     // A touch drag counts as mouse motion on a screen this many pixels high.
     static constexpr float kTouchReferenceHeight = 720;
 
-    InputMapper(engine::InputFeed& feed, TouchButtons& touch) : feed_(feed), touch_(touch) {}
+    InputMapper(engine::InputFeed& feed, TouchButtons& touch) : touch_(touch), held_(feed, touch) {}
 
     static engine::KeyCode KeyFor(SDL_Scancode code);
     // Keys and mouse buttons; `toEngine` false keeps a mouse press that the front-end itself
@@ -36,15 +35,8 @@ public:
     void SetScreen(int width, int height) { width_ = width, height_ = height; }
 
 private:
-    bool Held(engine::KeyCode key) const { return held_[static_cast<int>(key)]; }
-
-    engine::InputFeed& feed_;
     TouchButtons& touch_;
-    bool held_[static_cast<int>(engine::KeyCode::Other) + 1] = {};
-    std::set<SDL_Scancode> otherHeld_;
-    bool mouseHeld_[3] = {};
-    float dx_ = 0, dy_ = 0;
-    float horizontal_ = 0, vertical_ = 0;
+    HeldInput held_;
     int width_ = 1280, height_ = 720;
     bool looking_ = false;        // a finger drags the look
     SDL_FingerID lookFinger_ = 0;  // which one, while looking_

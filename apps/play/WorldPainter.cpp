@@ -4,53 +4,11 @@
 #include <cmath>
 #include <cstddef>
 
-#include "apps/play/QuadPainter.h"
 #include "apps/play/WorldShaders.h"
 
 namespace play {
 
 using namespace engine;
-
-namespace {
-GLuint MakeTexture(const Gl& gl, int size, const std::vector<unsigned char>& rgba, bool repeat) {
-    GLuint t = 0;
-    gl.GenTextures(1, &t);
-    gl.BindTexture(GL_TEXTURE_2D, t);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    return t;
-}
-
-// Black, clear in the middle and darkening towards the corners.
-std::vector<unsigned char> VignetteTexels(int size) {
-    std::vector<unsigned char> t(static_cast<size_t>(size * size * 4), 0);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(size) * 2 - 1;
-            float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(size) * 2 - 1;
-            float r = std::sqrt(u * u + v * v) / std::sqrt(2.0f);
-            float a = std::clamp((r - 0.45f) / 0.55f, 0.0f, 1.0f);
-            t[static_cast<size_t>((y * size + x) * 4 + 3)] = static_cast<unsigned char>(a * a * 200);
-        }
-    return t;
-}
-
-// Grey specks of film grain, faint.
-std::vector<unsigned char> GrainTexels(int size) {
-    std::vector<unsigned char> t(static_cast<size_t>(size * size * 4));
-    uint32_t s = 12345;
-    for (size_t i = 0; i < t.size(); i += 4) {
-        s = s * 1664525u + 1013904223u;
-        auto g = static_cast<unsigned char>(s >> 24);
-        t[i] = t[i + 1] = t[i + 2] = g;
-        t[i + 3] = 40;
-    }
-    return t;
-}
-}  // namespace
 
 bool WorldPainter::Build(Variant& v, int features, std::string& error) {
     std::string defines = shaders::WorldDefines(features);
@@ -63,7 +21,6 @@ bool WorldPainter::Build(Variant& v, int features, std::string& error) {
     v.alpha = v.program.Uniform("uAlpha");
     v.roughness = v.program.Uniform("uRoughness");
     v.wave = v.program.Uniform("uWave");
-    v.patterned = v.program.Uniform("uPatterned");
     v.patternScale = v.program.Uniform("uPatternScale");
     return true;
 }
@@ -76,11 +33,10 @@ bool WorldPainter::Init(const Gl& gl, GlslDialect glsl, std::string& error) {
     if (!Build(variants_[0], 0, error) || !Build(variants_[fullest], fullest, error)) return false;
     if (!particles_.Build(gl, glsl, shaders::kParticleVertex, shaders::kParticleFragment, {"aPosition", "aCorner", "aColor"}, error))
         return false;
-    if (!shadow_.Init(gl, glsl, error)) return false;
+    if (!shadow_.Init(gl, glsl, error) || !backdrop_.Init(gl, glsl, error)) return false;
     patterns_.Init(gl);
+    film_.Init(gl);
     gl.GenBuffers(1, &particleBuffer_);
-    vignette_ = MakeTexture(gl, 64, VignetteTexels(64), false);
-    grain_ = MakeTexture(gl, 128, GrainTexels(128), true);
     return true;
 }
 
@@ -90,8 +46,6 @@ WorldPainter::~WorldPainter() {
         gl_->DeleteBuffers(1, &gpu.indices);
     }
     if (particleBuffer_) gl_->DeleteBuffers(1, &particleBuffer_);
-    if (vignette_) gl_->DeleteTextures(1, &vignette_);
-    if (grain_) gl_->DeleteTextures(1, &grain_);
 }
 
 const WorldPainter::GpuMesh& WorldPainter::Upload(const PrimitiveMesh& mesh) {
@@ -124,8 +78,9 @@ void WorldPainter::Bind(const PrimitiveMesh& mesh, bool all) {
 }
 
 void WorldPainter::Draw(const WorldDraw& d) {
+    GLuint pattern = patterns_.Texture(d.pattern);
+    const Variant& v = Use(frameFeatures_ | (pattern ? shaders::kPatterns : 0) | (d.wave > 0 ? shaders::kWaves : 0));
     glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
-    const Variant& v = *current_;
     gl_->UniformMatrix4fv(v.model, 1, GL_FALSE, &d.model[0][0]);
     gl_->UniformMatrix3fv(v.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
     gl_->Uniform4fv(v.color, 1, &d.color.r);
@@ -133,8 +88,6 @@ void WorldPainter::Draw(const WorldDraw& d) {
     gl_->Uniform1f(v.alpha, d.color.a);
     gl_->Uniform1f(v.roughness, d.roughness);
     gl_->Uniform1f(v.wave, d.wave);
-    GLuint pattern = patterns_.Texture(d.pattern);
-    gl_->Uniform1i(v.patterned, pattern ? 1 : 0);
     if (pattern) {
         gl_->ActiveTexture(GL_TEXTURE1);
         gl_->BindTexture(GL_TEXTURE_2D, pattern);
@@ -145,20 +98,53 @@ void WorldPainter::Draw(const WorldDraw& d) {
     ++draws_;
 }
 
-void WorldPainter::Lights(const WorldView& world) {
+WorldPainter::Variant& WorldPainter::Use(int features) {
+    Variant* v = &variants_[features];
+    if (!v->program.built()) {
+        std::string error;
+        if (!Build(*v, features, error)) v = &variants_[0];  // the fullest was built at start, so this is not expected
+    }
+    if (v != current_) {
+        v->program.Use();
+        current_ = v;
+    }
+    if (v->frame != frameCount_) {
+        FrameUniforms(v->program);
+        v->frame = frameCount_;
+    }
+    return *v;
+}
+
+void WorldPainter::FrameUniforms(const GlProgram& program) {
     const Gl& gl = *gl_;
-    const GlProgram& program_ = current_->program;
+    const WorldView& world = *frame_.world;
+    Matrix4 viewProjection = world.projection * world.view;
+    gl.UniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+    gl.UniformMatrix4fv(program.Uniform("uShadowMatrix"), 1, GL_FALSE, &frame_.lightMatrix[0][0]);
+    gl.Uniform1i(program.Uniform("uShadowMap"), 2);
+    gl.Uniform1i(program.Uniform("uPattern"), 1);
+    gl.Uniform3fv(program.Uniform("uCamera"), 1, &world.cameraPosition.x);
+    gl.Uniform1f(program.Uniform("uTime"), world.time);
+    Lights(program, world);
+    gl.Uniform1i(program.Uniform("uFog"), world.fog ? 1 : 0);
+    gl.Uniform3fv(program.Uniform("uFogColor"), 1, &world.fogColor.r);
+    gl.Uniform1f(program.Uniform("uFogDensity"), world.fogDensity);
+    film_.Apply(program, world.vignette, world.grain, frame_.width, frame_.height);
+}
+
+void WorldPainter::Lights(const GlProgram& program, const WorldView& world) {
+    const Gl& gl = *gl_;
     const WorldLight* sun = world.ShadowLight();
     if (!sun && !world.lights.empty()) sun = &world.lights[0];
     const WorldLight* fill = nullptr;
     for (const WorldLight& l : world.lights)
         if (&l != sun) fill = &l;
     const Vector3 none(0, -1, 0), black(0);
-    gl.Uniform3fv(program_.Uniform("uSunDirection"), 1, sun ? &sun->direction.x : &none.x);
-    gl.Uniform3fv(program_.Uniform("uSunColor"), 1, sun ? &sun->color.r : &black.x);
-    gl.Uniform3fv(program_.Uniform("uFillDirection"), 1, fill ? &fill->direction.x : &none.x);
-    gl.Uniform3fv(program_.Uniform("uFillColor"), 1, fill ? &fill->color.r : &black.x);
-    gl.Uniform3fv(program_.Uniform("uAmbient"), 1, &world.ambient.r);
+    gl.Uniform3fv(program.Uniform("uSunDirection"), 1, sun ? &sun->direction.x : &none.x);
+    gl.Uniform3fv(program.Uniform("uSunColor"), 1, sun ? &sun->color.r : &black.x);
+    gl.Uniform3fv(program.Uniform("uFillDirection"), 1, fill ? &fill->direction.x : &none.x);
+    gl.Uniform3fv(program.Uniform("uFillColor"), 1, fill ? &fill->color.r : &black.x);
+    gl.Uniform3fv(program.Uniform("uAmbient"), 1, &world.ambient.r);
     float positions[4 * WorldView::kMaxLocal] = {}, directions[4 * WorldView::kMaxLocal] = {}, colors[3 * WorldView::kMaxLocal] = {};
     for (size_t i = 0; i < world.locals.size(); ++i) {
         const WorldLight& l = world.locals[i];
@@ -172,27 +158,9 @@ void WorldPainter::Lights(const WorldView& world) {
         colors[3 * i + 1] = l.color.g;
         colors[3 * i + 2] = l.color.b;
     }
-    gl.Uniform4fv(program_.Uniform("uLocalPosition"), WorldView::kMaxLocal, positions);
-    gl.Uniform4fv(program_.Uniform("uLocalDirection"), WorldView::kMaxLocal, directions);
-    gl.Uniform3fv(program_.Uniform("uLocalColor"), WorldView::kMaxLocal, colors);
-    auto count = static_cast<GLint>(world.locals.size());
-    bool perPixel = features_ >= shaders::kLampUnit;
-    gl.Uniform1i(program_.Uniform("uVertexLocals"), perPixel ? 0 : count);
-}
-
-void WorldPainter::Sky(const WorldView& world, QuadPainter& quads, int width, int height) {
-    if (!world.skyShows) return;  // the clear colour is the whole sky
-    // Bands across the screen, each shading between the sky seen at its edges.
-    const int bands = 16;
-    Vector2 size(static_cast<float>(width), static_cast<float>(height));
-    quads.Begin(width, height);
-    for (int i = 0; i < bands; ++i) {
-        float y0 = size.y * static_cast<float>(i) / bands, y1 = size.y * static_cast<float>(i + 1) / bands;
-        Color bottom = world.SkyAlong(world.RayThrough({size.x / 2, y0}, size));
-        Color top = world.SkyAlong(world.RayThrough({size.x / 2, y1}, size));
-        quads.Shade({0, y0, size.x, y1 - y0}, bottom, top);
-    }
-    quads.End();
+    gl.Uniform4fv(program.Uniform("uLocalPosition"), WorldView::kMaxLocal, positions);
+    gl.Uniform4fv(program.Uniform("uLocalDirection"), WorldView::kMaxLocal, directions);
+    gl.Uniform3fv(program.Uniform("uLocalColor"), WorldView::kMaxLocal, colors);
 }
 
 void WorldPainter::Particles(const WorldView& world) {
@@ -228,23 +196,9 @@ void WorldPainter::Particles(const WorldView& world) {
     }
 }
 
-void WorldPainter::Effects(const WorldView& world, QuadPainter& quads, int width, int height) {
-    if (!world.hasCamera || (world.vignette <= 0 && world.grain <= 0)) return;
-    ScreenRect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
-    quads.Begin(width, height);
-    if (world.vignette > 0) quads.Texture(screen, vignette_, {1, 1, 1, world.vignette});
-    if (world.grain > 0) {
-        // The grain moves every frame, as film's does.
-        uint32_t s = static_cast<uint32_t>(frame_) * 2654435761u;
-        Vector2 offset(static_cast<float>(s & 0xff) / 256, static_cast<float>((s >> 8) & 0xff) / 256);
-        quads.Texture(screen, grain_, {1, 1, 1, world.grain * 0.35f}, offset, {screen.width / 128, screen.height / 128});
-    }
-    quads.End();
-}
-
-void WorldPainter::Paint(const WorldView& world, QuadPainter& quads, int width, int height) {
+void WorldPainter::Paint(const WorldView& world, int width, int height) {
     const Gl& gl = *gl_;
-    ++frame_;
+    film_.NextFrame();
     draws_ = 0;
     const WorldLight* caster = world.ShadowLight();
     bool shadows = world.hasCamera && caster && world.quality.shadows && shadow_.available();
@@ -258,40 +212,20 @@ void WorldPainter::Paint(const WorldView& world, QuadPainter& quads, int width, 
     gl.DepthMask(GL_TRUE);
     gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!world.hasCamera) return;
-    Sky(world, quads, width, height);
 
-    // Each frame pays only for what it shows: no lamp, no per-pixel lamp loop.
-    bool patterned = std::any_of(world.opaque.begin(), world.opaque.end(), [](const WorldDraw& d) { return d.pattern > 0; }) ||
-                     std::any_of(world.transparent.begin(), world.transparent.end(), [](const WorldDraw& d) { return d.pattern > 0; });
-    int lamps = world.quality.pixelLights ? static_cast<int>(world.locals.size()) : 0;
-    int features = (patterned ? shaders::kPatterns : 0) | (shadows ? shaders::kShadows : 0) | lamps * shaders::kLampUnit;
-    current_ = &variants_[features];
-    features_ = features;
-    if (!current_->program.built()) {
-        std::string error;
-        if (!Build(*current_, features, error)) {  // the fullest was built at start, so this is not expected
-            current_ = &variants_[0];
-            features_ = 0;
-        }
-    }
-    const GlProgram& program_ = current_->program;
-    program_.Use();
-    Matrix4 viewProjection = world.projection * world.view;
-    gl.UniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
-    gl.UniformMatrix4fv(program_.Uniform("uShadowMatrix"), 1, GL_FALSE, &lightMatrix[0][0]);
-    gl.Uniform1i(program_.Uniform("uShadowMap"), 2);
-    gl.Uniform1i(program_.Uniform("uPattern"), 1);
+    // Each frame pays only for what it shows: no lamp, no lamp in the code; each shape only for
+    // what it has (patterns, waves).
+    int lamps = static_cast<int>(world.locals.size());
+    frameFeatures_ = (shadows ? shaders::kShadows : 0) | ScreenFilm::Features(world.vignette, world.grain) |
+                     (lamps > 0 && world.quality.pixelLights ? shaders::kPixelLamps : 0) | lamps * shaders::kLampUnit;
+    frame_ = {&world, lightMatrix, width, height};
+    ++frameCount_;
+    current_ = nullptr;
     if (shadows) {
         gl.ActiveTexture(GL_TEXTURE2);
         gl.BindTexture(GL_TEXTURE_2D, shadow_.texture());
         gl.ActiveTexture(GL_TEXTURE0);
     }
-    gl.Uniform3fv(program_.Uniform("uCamera"), 1, &world.cameraPosition.x);
-    gl.Uniform1f(program_.Uniform("uTime"), world.time);
-    Lights(world);
-    gl.Uniform1i(program_.Uniform("uFog"), world.fog ? 1 : 0);
-    gl.Uniform3fv(program_.Uniform("uFogColor"), 1, &world.fogColor.r);
-    gl.Uniform1f(program_.Uniform("uFogDensity"), world.fogDensity);
 
     for (GLuint a = 0; a < 3; ++a) gl.EnableVertexAttribArray(a);
     gl.Enable(GL_DEPTH_TEST);
@@ -301,6 +235,11 @@ void WorldPainter::Paint(const WorldView& world, QuadPainter& quads, int width, 
     gl.FrontFace(GL_CW);  // outward faces wind clockwise once the left-handed world is mirrored
     gl.Disable(GL_BLEND);
     for (const WorldDraw& d : world.opaque) Draw(d);
+    gl.DisableVertexAttribArray(2);
+    backdrop_.Paint(world, film_, width, height);
+    current_ = nullptr;  // the backdrop's program is in use
+    gl.EnableVertexAttribArray(2);
+    gl.Enable(GL_CULL_FACE);
     gl.Enable(GL_BLEND);
     gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     gl.DepthMask(GL_FALSE);
@@ -311,7 +250,6 @@ void WorldPainter::Paint(const WorldView& world, QuadPainter& quads, int width, 
     gl.Disable(GL_DEPTH_TEST);
     for (GLuint a = 0; a < 3; ++a) gl.DisableVertexAttribArray(a);
     gl.Disable(GL_BLEND);
-    Effects(world, quads, width, height);
 }
 
 }  // namespace play

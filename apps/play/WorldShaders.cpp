@@ -21,7 +21,9 @@ namespace {
     "VARYING vec3 vSun;\n" \
     "VARYING vec3 vShadow;\n" \
     "#endif\n"
-// Shared by both stages: one lamp's light on a point with a normal.
+// Shared by both stages: one lamp's light on a point with a normal, and the sum of the frame's
+// lamps, spelt out: the software rasteriser runs every branch and every turn of a loop, so a
+// lamp the frame does not have must not be in the code at all.
 #define PLAY_LOCAL_LIGHT                                                                          \
     "uniform vec4 uLocalPosition[4];\n"  /* xyz: where, w: 1 / range squared */                 \
     "uniform vec4 uLocalDirection[4];\n" /* xyz: the way it shines, w: cosine of the cone */    \
@@ -33,12 +35,43 @@ namespace {
     "    float fall = max(1.0 - d2 * uLocalPosition[i].w, 0.0);\n"                               \
     "    float cone = clamp((dot(-l, uLocalDirection[i].xyz) - uLocalDirection[i].w) * 10.0, 0.0, 1.0);\n" \
     "    return uLocalColor[i] * (fall * fall * cone * max(dot(n, l), 0.0));\n"                  \
+    "}\n"                                                                                        \
+    "#ifdef LAMPS\n"                                                                             \
+    "vec3 Lamps(vec3 p, vec3 n) {\n"                                                             \
+    "    vec3 l = Local(0, p, n);\n"                                                             \
+    "#if LAMPS > 1\n"                                                                            \
+    "    l += Local(1, p, n);\n"                                                                 \
+    "#endif\n"                                                                                   \
+    "#if LAMPS > 2\n"                                                                            \
+    "    l += Local(2, p, n);\n"                                                                 \
+    "#endif\n"                                                                                   \
+    "#if LAMPS > 3\n"                                                                            \
+    "    l += Local(3, p, n);\n"                                                                 \
+    "#endif\n"                                                                                   \
+    "    return l;\n"                                                                            \
+    "}\n"                                                                                        \
+    "#endif\n"
+// The screen's film over a finished colour, by the pixel's place on the screen (see ScreenFilm).
+#define PLAY_SCREEN_FILM \
+    "uniform vec4 uFilm;\n" /* xy: 2 / screen size, z: vignette strength, w: grain strength */ \
+    "uniform vec2 uGrainOffset;\n"                                                             \
+    "uniform sampler2D uGrain;\n"                                                              \
+    "vec3 Film(vec3 c) {\n"                                                                    \
+    "#ifdef VIGNETTE\n"                                                                        \
+    "    vec2 p = gl_FragCoord.xy * uFilm.xy - 1.0;\n"                                         \
+    "    float a = clamp((length(p) * 0.70711 - 0.45) * 1.81818, 0.0, 1.0);\n"                 \
+    "    c *= 1.0 - a * a * uFilm.z;\n"                                                        \
+    "#endif\n"                                                                                 \
+    "#ifdef GRAIN\n"                                                                           \
+    "    c = mix(c, TEXTURE(uGrain, gl_FragCoord.xy * 0.0078125 + uGrainOffset).rgb, uFilm.w);\n" \
+    "#endif\n"                                                                                 \
+    "    return c;\n"                                                                          \
     "}\n"
 }  // namespace
 
-// Built several ways by defines before the body: PATTERNS adds the surface patterns,
-// LAMPS_PER_PIXEL (1 to 4) that many point and spot lights per pixel (else per vertex),
-// SHADOWS the shadow map.
+// Built several ways by defines before the body: PATTERNS adds the surface pattern, WAVES rolls
+// the surface, LAMPS (1 to 4) that many point and spot lights, per pixel with LAMPS_PER_PIXEL
+// (else per vertex), SHADOWS the shadow map, VIGNETTE and GRAIN the screen's film.
 // Without them every light is summed per vertex and a pixel only pays for its fog.
 const char* const kWorldVertex = R"(
 ATTRIBUTE vec3 aPosition;
@@ -60,22 +93,24 @@ uniform float uRoughness;
 uniform float uWave;
 uniform float uTime;
 uniform float uPatternScale;
-uniform int uVertexLocals;
 )" PLAY_WORLD_VARYINGS PLAY_LOCAL_LIGHT R"(
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vec3 n = normalize(uNormalMatrix * aNormal);
-    if (uWave > 0.0) {
+#ifdef WAVES
+    {
         float a = world.x * 0.31 + world.z * 0.12 + uTime * 1.3;
         float b = world.z * 0.43 - world.x * 0.17 + uTime * 0.8;
         world.y += uWave * (sin(a) + 0.5 * sin(b));
         n = normalize(vec3(-uWave * 0.31 * cos(a) + uWave * 0.085 * cos(b), 1.0, -uWave * 0.12 * cos(a) - uWave * 0.215 * cos(b)));
     }
+#endif
     vWorld = world.xyz;
     vec3 base = uColor.rgb * aColor.rgb;
     vec3 light = uAmbient + uFillColor * max(dot(n, -uFillDirection), 0.0);
-    for (int i = 0; i < 4; i++)
-        if (i < uVertexLocals) light += Local(i, world.xyz, n);
+#if defined(LAMPS) && !defined(LAMPS_PER_PIXEL)
+    light += Lamps(world.xyz, n);
+#endif
     float diffuse = max(dot(n, -uSunDirection), 0.0);
     vec3 h = normalize(normalize(uCamera - world.xyz) - uSunDirection);
     float shine = diffuse > 0.0 ? pow(max(dot(n, h), 0.0), mix(90.0, 6.0, uRoughness)) : 0.0;
@@ -109,39 +144,26 @@ void main() {
 const char* const kWorldFragment = R"(
 uniform sampler2D uShadowMap;
 uniform sampler2D uPattern;
-uniform int uPatterned;
 uniform int uFog;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform vec3 uCamera;
 uniform float uAlpha;
 uniform vec3 uEmission;
-)" PLAY_WORLD_VARYINGS PLAY_LOCAL_LIGHT R"(
+)" PLAY_WORLD_VARYINGS PLAY_LOCAL_LIGHT PLAY_SCREEN_FILM R"(
 void main() {
 #ifdef LAMPS_PER_PIXEL
-    vec3 light = vLight;
-    // As many lamps as the frame has, spelt out: the software rasteriser runs every branch of a
-    // shader, so a lamp it does not need must not be in the code at all.
-    vec3 n = vNormal;  // near enough unit length across a face, and a square root saved
-    light += Local(0, vWorld, n);
-#if LAMPS_PER_PIXEL > 1
-    light += Local(1, vWorld, n);
-#endif
-#if LAMPS_PER_PIXEL > 2
-    light += Local(2, vWorld, n);
-#endif
-#if LAMPS_PER_PIXEL > 3
-    light += Local(3, vWorld, n);
-#endif
+    // vNormal is near enough unit length across a face, and a square root saved.
+    vec3 light = vLight + Lamps(vWorld, vNormal);
     vec3 base = vBase;
 #ifdef PATTERNS
-    if (uPatterned == 1) base *= 0.5 + TEXTURE(uPattern, vUv).r;
+    base *= 0.5 + TEXTURE(uPattern, vUv).r;
 #endif
     vec3 c = base * light + vLit;
 #else
     vec3 c = vLit;
 #ifdef PATTERNS
-    if (uPatterned == 1) c *= 0.5 + TEXTURE(uPattern, vUv).r;
+    c *= 0.5 + TEXTURE(uPattern, vUv).r;
 #endif
 #endif
 #ifdef SHADOWS
@@ -153,7 +175,26 @@ void main() {
         float f = clamp(exp(-uFogDensity * length(vWorld - uCamera)), 0.0, 1.0);
         c = mix(uFogColor, c, f);
     }
-    FRAG_COLOR = vec4(c, uAlpha);
+    FRAG_COLOR = vec4(Film(c), uAlpha);
+}
+)";
+
+// Bands across the screen in pixels, at the far plane: only pixels nothing else covers are shaded.
+const char* const kBackdropVertex = R"(
+ATTRIBUTE vec2 aPosition;
+ATTRIBUTE vec4 aColor;
+uniform vec2 uScreen;
+VARYING vec3 vColor;
+void main() {
+    vColor = aColor.rgb;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 1.0, 1.0);
+}
+)";
+
+const char* const kBackdropFragment = PLAY_SCREEN_FILM R"(
+VARYING vec3 vColor;
+void main() {
+    FRAG_COLOR = vec4(Film(vColor), 1.0);
 }
 )";
 

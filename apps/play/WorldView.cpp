@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "apps/play/ParticleSpray.h"
+#include "apps/play/ShadowMap.h"
 #include "apps/play/ShapeMesh.h"
 #include "engine/core/GameObject.h"
 #include "engine/present/Camera.h"
@@ -117,6 +118,7 @@ WorldView WorldView::Gather(const Engine& engine, const Vector2& viewport) {
         float fov = glm::radians(std::clamp(camera->fieldOfView, 1.0f, 179.0f));
         w.projection = glm::perspective(fov, std::max(viewport.x / std::max(viewport.y, 1.0f), 1e-3f), kNear, kFar);
         pixelsPerUnitAtOne = viewport.y / 2 / std::tan(fov / 2);
+        w.shadowCentre = ShadowMap::Centre(w.cameraPosition);
     }
     const auto planes = Frustum(w.projection * w.view);
     ParticleSpray spray(w.quality.particles);
@@ -132,6 +134,9 @@ WorldView WorldView::Gather(const Engine& engine, const Vector2& viewport) {
                 Vector3 centre(model[3]);
                 float stretch = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
                 float radius = (shape ? shape->radius : PrimitiveMesh::BoundingRadius(r->primitive)) * stretch;
+                bool casts = shape ? r->mesh != "terrain" && r->mesh != "water" && r->mesh != "tunnel" : r->primitive != "plane";
+                if (casts && r->color.a >= 1 && glm::length(centre - w.shadowCentre) - radius < ShadowMap::kGather)
+                    w.casters.push_back({r, shape ? &shape->mesh : PrimitiveMesh::Named(r->primitive, true), model});
                 if (Outside(planes, centre, radius)) continue;
                 float distance = glm::length(centre - w.cameraPosition);
                 WorldDraw d;
@@ -142,7 +147,6 @@ WorldView WorldView::Gather(const Engine& engine, const Vector2& viewport) {
                     bool small = radius * pixelsPerUnitAtOne < w.quality.coarseBelowPixels * std::max(distance, kNear);
                     d.mesh = PrimitiveMesh::Named(r->primitive, small);
                 }
-                d.castsShadow = shape ? r->mesh != "terrain" && r->mesh != "water" && r->mesh != "tunnel" : r->primitive != "plane";
                 d.model = model;
                 d.color = r->color;
                 d.emission = r->emission;

@@ -26,8 +26,14 @@ struct WorldDraw {
     float patternScale = 1;
     float roughness = 1;
     float wave = 0;       // height of the waves rolling over a water surface
-    bool castsShadow = true;  // the ground and the sea only take shadows
     float distance = 0;   // from the camera: opaque shapes are drawn near first, see-through far first
+};
+
+// A solid shape's depth in the main light's shadow map (the ground and the sea only take shadows).
+struct ShadowCaster {
+    const void* id = nullptr;  // the same shape from frame to frame
+    const PrimitiveMesh* mesh = nullptr;
+    engine::Matrix4 model{1};
 };
 
 struct WorldLight {
@@ -73,6 +79,10 @@ struct WorldView {
     engine::Color ambient{1, 1, 1, 1};
     std::vector<WorldDraw> opaque;         // nearest first, so hidden pixels are not shaded
     std::vector<WorldDraw> transparent;    // farthest first
+    // Solid shapes about the shadow map's centre, in view or not (one behind the eye still
+    // shades what is in front of it), in scene order.
+    std::vector<ShadowCaster> casters;
+    engine::Vector3 shadowCentre{0};
     std::vector<WorldLight> lights;        // directional, at most kMaxDirectional, in scene order
     std::vector<WorldLight> locals;        // point and spot, the kMaxLocal nearest the camera
     std::vector<Billboard> particles;

@@ -56,6 +56,9 @@ bool StartScene::Open(engine::Engine& engine, int index, std::string& why) {
                   ": the start-up scene (index 0), which brings up the game state, does not load: " + error;
             return false;
         }
+        // One frame of its own, as a player's start gives it: its loader settles the settings
+        // (the sound's volumes with no save yet) before the level opens behind it.
+        engine.Tick(0.0);
     }
     return engine.LoadFirstScene(index, &why);
 }

@@ -119,7 +119,7 @@ void WebApp::Frame() {
 
 void WebApp::Draw() {
     const Vector2 size(static_cast<float>(width_), static_cast<float>(height_));
-    world_.Paint(play::WorldView::Gather(*engine_, size), quads_, width_, height_);
+    world_.Paint(play::WorldView::Gather(*engine_, size), width_, height_);
     ui_ = UiScene::Gather(*engine_, size);
     touch_.Layout(width_, height_);
     touch_.SetShown(play::TouchButtons::Wanted(*engine_));

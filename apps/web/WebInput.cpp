@@ -18,28 +18,13 @@ KeyCode WebInput::KeyFor(const std::string& code) {
 
 bool WebInput::Key(const std::string& code, bool pressed, bool repeat) {
     const KeyCode key = KeyFor(code);
-    if (repeat) return key != KeyCode::Other;
-    if (key == KeyCode::Other) {
-        // Every unnamed key shares one code: it is held while any of them is.
-        bool before = !otherHeld_.empty();
-        if (pressed) otherHeld_.insert(code);
-        else otherHeld_.erase(code);
-        if (before != !otherHeld_.empty()) feed_.Key(key, pressed);
-        return false;
-    }
-    if (Held(key) == pressed) return true;
-    held_[static_cast<int>(key)] = pressed;
-    feed_.Key(key, pressed);
-    if (key == KeyCode::E) touch_.Set("E", play::TouchButtons::Key, pressed);
-    if (key == KeyCode::Space) touch_.Set("Space", play::TouchButtons::Key, pressed);
-    if (key == KeyCode::LeftShift) touch_.Set("Shift", play::TouchButtons::Key, pressed);
-    return true;
+    if (!repeat) held_.Key(key, code, pressed);
+    return key != KeyCode::Other;
 }
 
 void WebInput::MouseMove(float x, float y, float dx, float dy) {
     pointerAt_ = Flip(x, y);
-    dx_ += dx;
-    dy_ -= dy;  // the page counts down, the game up
+    held_.Move(dx, -dy);  // the page counts down, the game up
 }
 
 void WebInput::MouseButton(int button, bool pressed, float x, float y, bool locked) {
@@ -52,9 +37,8 @@ void WebInput::MouseButton(int button, bool pressed, float x, float y, bool lock
         if (pressed) toGame = !touch_.PointerDown(pointerAt_);
         else touch_.PointerUp();
     }
-    if (mouseHeld_[button] == pressed || (pressed && !toGame)) return;
-    mouseHeld_[button] = pressed;
-    feed_.MouseButton(button, pressed);
+    if (pressed && !toGame) return;
+    held_.MouseButton(button, pressed);
 }
 
 void WebInput::Wheel(float amount) { feed_.Scroll(amount); }
@@ -77,8 +61,8 @@ void WebInput::Finger(int id, float x, float y, bool down, bool up, bool touchBu
     } else if (id == lookFinger_) {
         auto last = fingers_.find(id);
         if (last != fingers_.end()) {
-            dx_ += (at.x - last->second.x) * kTouchReferenceHeight / static_cast<float>(height_);
-            dy_ += (at.y - last->second.y) * kTouchReferenceHeight / static_cast<float>(height_);
+            held_.Move((at.x - last->second.x) * kTouchReferenceHeight / static_cast<float>(height_),
+                       (at.y - last->second.y) * kTouchReferenceHeight / static_cast<float>(height_));
         }
     }
     if (up) {
@@ -91,39 +75,17 @@ void WebInput::Finger(int id, float x, float y, bool down, bool up, bool touchBu
 }
 
 void WebInput::EndFrame(bool locked) {
-    auto axis = [&](KeyCode plus, KeyCode plusAlt, KeyCode minus, KeyCode minusAlt) {
-        return static_cast<float>((Held(plus) || Held(plusAlt)) - (Held(minus) || Held(minusAlt)));
-    };
-    float h = axis(KeyCode::D, KeyCode::Right, KeyCode::A, KeyCode::Left);
-    float v = axis(KeyCode::W, KeyCode::Up, KeyCode::S, KeyCode::Down);
-    if (h != horizontal_) feed_.TouchAxis("Horizontal", horizontal_ = h);
-    if (v != vertical_) feed_.TouchAxis("Vertical", vertical_ = v);
-    if (dx_ != 0 || dy_ != 0) feed_.PointerMove(dx_, dy_);
-    dx_ = dy_ = 0;
     const Vector2 centre(static_cast<float>(width_) / 2, static_cast<float>(height_) / 2);
-    const Vector2 at = locked ? centre : pointerAt_;
-    feed_.PointerPosition(at.x, at.y);
+    held_.EndFrame(locked ? centre : pointerAt_);
 }
 
 void WebInput::ReleaseAll() {
-    if (!otherHeld_.empty()) feed_.Key(KeyCode::Other, false);
-    otherHeld_.clear();
-    for (int k = 0; k <= static_cast<int>(KeyCode::Other); ++k)
-        if (held_[k]) {
-            held_[k] = false;
-            feed_.Key(static_cast<KeyCode>(k), false);
-        }
-    for (const char* name : {"E", "Space", "Shift"}) touch_.Set(name, play::TouchButtons::Key, false);
+    held_.ReleaseAll();
     touch_.PointerUp();
     onButtons_.clear();
     for (auto& [id, at] : fingers_) feed_.Finger(id, at.x, at.y, false);
     fingers_.clear();
     lookFinger_ = -1;
-    for (int b = 0; b < 3; ++b)
-        if (mouseHeld_[b]) {
-            mouseHeld_[b] = false;
-            feed_.MouseButton(b, false);
-        }
 }
 
 }  // namespace web

@@ -1,5 +1,6 @@
 #pragma once
-// The page's events to the engine's input layers, by the same rules as play's InputMapper:
+// The page's events to the engine's input layers, by the same rules as play's InputMapper (the
+// keys, buttons and motion through the same HeldInput):
 //   WASD and the arrows   touch axes "Horizontal"/"Vertical"      E, Space, Left Shift   the touch buttons
 //   other keys            the engine's keys                      mouse motion           the look (pointer motion)
 //   the mouse's buttons   the engine's mouse buttons and the UI's pointer (through the event system)
@@ -10,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "apps/play/HeldInput.h"
 #include "apps/play/TouchButtons.h"
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
@@ -20,7 +22,7 @@ class WebInput {
 public:
     static constexpr float kTouchReferenceHeight = 720;
 
-    WebInput(engine::InputFeed& feed, play::TouchButtons& touch) : feed_(feed), touch_(touch) {}
+    WebInput(engine::InputFeed& feed, play::TouchButtons& touch) : feed_(feed), touch_(touch), held_(feed, touch) {}
 
     static engine::KeyCode KeyFor(const std::string& code);
     // Whether the key's default action (scrolling the page) should be kept from the browser.
@@ -36,14 +38,9 @@ public:
 
 private:
     engine::Vector2 Flip(float x, float y) const { return {x + 0.5f, static_cast<float>(height_) - (y + 0.5f)}; }
-    bool Held(engine::KeyCode key) const { return held_[static_cast<int>(key)]; }
-
     engine::InputFeed& feed_;
     play::TouchButtons& touch_;
-    bool held_[static_cast<int>(engine::KeyCode::Other) + 1] = {};
-    std::set<std::string> otherHeld_;
-    bool mouseHeld_[3] = {};
-    float dx_ = 0, dy_ = 0, horizontal_ = 0, vertical_ = 0;
+    play::HeldInput held_;
     int width_ = 1280, height_ = 720;
     engine::Vector2 pointerAt_{0};
     int lookFinger_ = -1;

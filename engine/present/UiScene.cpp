@@ -1,7 +1,7 @@
 #include "engine/present/UiScene.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <unordered_set>
 
 #include "engine/present/Canvas.h"
@@ -12,6 +12,13 @@
 namespace engine {
 
 namespace {
+
+// A float's bits (the browser build's library has no std::bit_cast yet).
+uint32_t Bits(float v) {
+    uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
 
 // The root objects that hold a layout or a canvas somewhere in their tree, in scene order, kept
 // while the hierarchy stays as it was: the rest of a level's objects can never show as UI.
@@ -109,7 +116,7 @@ void UiScene::Read(const Engine& engine, const Vector2& screen, std::vector<uint
     out.clear();
     const uint64_t version = engine.structureVersion();
     out.insert(out.end(), {static_cast<uint32_t>(version), static_cast<uint32_t>(version >> 32),
-                           std::bit_cast<uint32_t>(screen.x), std::bit_cast<uint32_t>(screen.y)});
+                           Bits(screen.x), Bits(screen.y)});
     for (const Ref<GameObject>& root : UiRoots(engine))
         if (GameObject* o = root.Get(); o && !o->IsDestroyed()) ReadTree(*o->transform, out);
 }
@@ -117,7 +124,7 @@ void UiScene::Read(const Engine& engine, const Vector2& screen, std::vector<uint
 // The path Visit takes and every field it reads on the way, in bits, so -0 and 0 differ too.
 void UiScene::ReadTree(const Transform& t, std::vector<uint32_t>& out) {
     const GameObject& o = *t.gameObject;
-    auto put = [&](float v) { out.push_back(std::bit_cast<uint32_t>(v)); };
+    auto put = [&](float v) { out.push_back(Bits(v)); };
     auto put2 = [&](const Vector2& v) { put(v.x), put(v.y); };
     out.push_back(o.activeInHierarchy());
     if (!o.activeInHierarchy()) return;

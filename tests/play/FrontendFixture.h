@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "Picture.h"
+#include "StartScene.h"
+#include "TempPath.h"
 #include "apps/play/Frontend.h"
+#include "engine/data/BuildListFile.h"
+#include "engine/data/JsonSceneSource.h"
 #include "engine/present/Camera.h"
 #include "engine/present/Light.h"
 #include "engine/present/Renderer.h"
@@ -34,6 +39,21 @@ public:
         frontend = play::Frontend::Open(engine, config, error);
         unsetenv("MESA_GL_VERSION_OVERRIDE");
         ASSERT_TRUE(frontend) << error;
+    }
+
+    // The game's own content in a window, started at `scene` as `play --start` does, with a data
+    // folder of its own (named after `run`) so no save of another test is found.
+    void OpenGame(const std::string& run, const std::string& scene, int width, int height) {
+        auto data = TempPath(run);
+        std::filesystem::create_directories(data);
+        setenv("XDG_DATA_HOME", data.c_str(), 1);
+        engine.buildList = engine::BuildListFile::Read(GAME_CONTENT);
+        engine.SetSceneSource(std::make_unique<engine::JsonSceneSource>(GAME_CONTENT));
+        Open(false, width, height);
+        std::string why;
+        const int index = runner::StartScene::Resolve(engine.buildList, scene, why);
+        ASSERT_GE(index, 0) << why;
+        ASSERT_TRUE(runner::StartScene::Open(engine, index, why)) << why;
     }
 
     engine::GameObject* MainCamera(engine::Vector3 at, engine::Vector3 lookAt, float fieldOfView = 60) {

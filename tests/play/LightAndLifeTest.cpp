@@ -27,16 +27,7 @@ int Brightness(Rgb c) { return c.r + c.g + c.b; }
 class LightAndLife : public ::testing::Test, public FrontendFixture {
 protected:
     void Start(const char* scene) {
-        auto data = TempPath(std::string("light_and_life_") + scene);
-        std::filesystem::create_directories(data);
-        setenv("XDG_DATA_HOME", data.c_str(), 1);
-        engine.buildList = BuildListFile::Read(GAME_CONTENT);
-        engine.SetSceneSource(std::make_unique<JsonSceneSource>(GAME_CONTENT));
-        Open(false, W, H);
-        std::string why;
-        const int index = runner::StartScene::Resolve(engine.buildList, scene, why);
-        ASSERT_GE(index, 0) << why;
-        ASSERT_TRUE(runner::StartScene::Open(engine, index, why)) << why;
+        OpenGame(std::string("light_and_life_") + scene, scene, W, H);
     }
     // Where a world point lands on the picture, in pixels from the lower left.
     Vector2 OnScreen(Vector3 world) const {

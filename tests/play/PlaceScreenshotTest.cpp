@@ -53,16 +53,7 @@ struct Place {
 class PlaceScreenshot : public ::testing::TestWithParam<Place>, public FrontendFixture {
 protected:
     void SetUp() override {
-        auto data = TempPath(std::string("place_screenshot_") + GetParam().name);
-        std::filesystem::create_directories(data);
-        setenv("XDG_DATA_HOME", data.c_str(), 1);
-        engine.buildList = BuildListFile::Read(GAME_CONTENT);
-        engine.SetSceneSource(std::make_unique<JsonSceneSource>(GAME_CONTENT));
-        Open(false, W, H);
-        std::string why;
-        const int index = runner::StartScene::Resolve(engine.buildList, GetParam().scene, why);
-        ASSERT_GE(index, 0) << why;
-        ASSERT_TRUE(runner::StartScene::Open(engine, index, why)) << why;
+        OpenGame(std::string("place_screenshot_") + GetParam().name, GetParam().scene, W, H);
     }
 };
 
@@ -135,16 +126,7 @@ class SmallScreen : public ::testing::Test, public FrontendFixture {
 protected:
     static constexpr int SW = 640, SH = 360;
     void Start(const char* scene) {
-        auto data = TempPath(std::string("small_screen_") + scene);
-        std::filesystem::create_directories(data);
-        setenv("XDG_DATA_HOME", data.c_str(), 1);
-        engine.buildList = BuildListFile::Read(GAME_CONTENT);
-        engine.SetSceneSource(std::make_unique<JsonSceneSource>(GAME_CONTENT));
-        Open(false, SW, SH);
-        std::string why;
-        const int index = runner::StartScene::Resolve(engine.buildList, scene, why);
-        ASSERT_GE(index, 0) << why;
-        ASSERT_TRUE(runner::StartScene::Open(engine, index, why)) << why;
+        OpenGame(std::string("small_screen_") + scene, scene, SW, SH);
     }
     // Rows of the rectangle that carry a light text's ink: pixels much brighter than its commonest
     // colour (the face under the label; the text's dark rim does not count).

@@ -38,7 +38,7 @@ TEST(PlayApp, QuitRequestClosesTheWindow) {
     options.height = 120;
     ASSERT_FALSE(options.fixedStep());
     EXPECT_EQ(play::PlayApp(options).Run(), 0);
-    EXPECT_EQ(QuitAfterFrames::quitAt, 2);
+    EXPECT_EQ(QuitAfterFrames::quitAt, 3);  // scene 0 has a frame of its own first
     EXPECT_TRUE(Application::quitRequested);
 }
 

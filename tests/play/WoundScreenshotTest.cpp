@@ -26,16 +26,7 @@ constexpr int W = 1280, H = 720;
 class Wounds : public ::testing::Test, public FrontendFixture {
 protected:
     void Start(const char* scene) {
-        auto data = TempPath(std::string("wounds_") + scene);
-        std::filesystem::create_directories(data);
-        setenv("XDG_DATA_HOME", data.c_str(), 1);
-        engine.buildList = BuildListFile::Read(GAME_CONTENT);
-        engine.SetSceneSource(std::make_unique<JsonSceneSource>(GAME_CONTENT));
-        Open(false, W, H);
-        std::string why;
-        const int index = runner::StartScene::Resolve(engine.buildList, scene, why);
-        ASSERT_GE(index, 0) << why;
-        ASSERT_TRUE(runner::StartScene::Open(engine, index, why)) << why;
+        OpenGame(std::string("wounds_") + scene, scene, W, H);
     }
     // Game frames without drawing, until `done` or `seconds` have passed: a player waiting.
     bool Wait(const std::function<bool()>& done, double seconds) {
