@@ -7,6 +7,7 @@
 #   bench/play_fps.sh [--quality LEVEL] [--frames N] [--size WxH] [--cores "1 2"] [--first-cpu K] [SCENE...]
 # The runs are pinned to the cores K, K+1, ... (from 0): pick ones no other work is using.
 # PLAY names another build of play to measure (default build/release/apps/play/play).
+# Without --quality the game's own start level is measured (0, what a new player gets).
 # Goals: at least 60 frames/s on 2 cores and 45 on 1 at 1280x720; peak memory under 150 MB.
 set -euo pipefail
 cd "$(dirname "$0")/.."

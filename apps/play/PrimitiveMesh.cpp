@@ -1,7 +1,10 @@
 #include "apps/play/PrimitiveMesh.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <numbers>
+#include <tuple>
 
 namespace play {
 
@@ -9,12 +12,21 @@ using engine::Vector3;
 
 namespace {
 
-// A quad centred on `centre`, spanning `u` and `v` (half extents); u x v points inwards, so the
-// triangles below face along `normal`.
-void AddQuad(PrimitiveMesh& m, Vector3 centre, Vector3 u, Vector3 v, Vector3 normal) {
+// A quad centred on `centre`, spanning `u` and `v` (half extents), cut into nu by nv cells; u x v
+// points inwards, so the triangles below face along `normal`.
+void AddQuad(PrimitiveMesh& m, Vector3 centre, Vector3 u, Vector3 v, Vector3 normal, int nu = 1, int nv = 1) {
     auto base = static_cast<uint32_t>(m.vertices.size());
-    for (Vector3 corner : {-u - v, -u + v, u - v, u + v}) m.vertices.push_back({centre + corner, normal});
-    for (uint32_t i : {0u, 1u, 2u, 1u, 3u, 2u}) m.indices.push_back(base + i);
+    for (int i = 0; i <= nu; ++i)
+        for (int j = 0; j <= nv; ++j) {
+            float a = 2 * static_cast<float>(i) / static_cast<float>(nu) - 1, b = 2 * static_cast<float>(j) / static_cast<float>(nv) - 1;
+            m.vertices.push_back({centre + u * a + v * b, normal});
+        }
+    const auto row = static_cast<uint32_t>(nv + 1);
+    for (uint32_t i = 0; i < static_cast<uint32_t>(nu); ++i)
+        for (uint32_t j = 0; j < static_cast<uint32_t>(nv); ++j) {
+            uint32_t a = base + i * row + j, b = a + 1, c = a + row, d = c + 1;
+            for (uint32_t k : {a, b, c, b, d, c}) m.indices.push_back(k);
+        }
 }
 
 // One point of a profile turned about the Y axis: its radius, height and normal (radial, up).
@@ -52,22 +64,35 @@ void AddHemisphere(std::vector<ProfilePoint>& profile, float radius, float centr
 
 }  // namespace
 
-PrimitiveMesh PrimitiveMesh::Cube() {
+PrimitiveMesh PrimitiveMesh::Cube(MeshCells cells) {
     PrimitiveMesh m;
     const Vector3 x(0.5f, 0, 0), y(0, 0.5f, 0), z(0, 0, 0.5f);
-    AddQuad(m, y, x, z, {0, 1, 0});
-    AddQuad(m, -y, z, x, {0, -1, 0});
-    AddQuad(m, x, z, y, {1, 0, 0});
-    AddQuad(m, -x, y, z, {-1, 0, 0});
-    AddQuad(m, z, y, x, {0, 0, 1});
-    AddQuad(m, -z, x, y, {0, 0, -1});
+    AddQuad(m, y, x, z, {0, 1, 0}, cells.x, cells.z);
+    AddQuad(m, -y, z, x, {0, -1, 0}, cells.z, cells.x);
+    AddQuad(m, x, z, y, {1, 0, 0}, cells.z, cells.y);
+    AddQuad(m, -x, y, z, {-1, 0, 0}, cells.y, cells.z);
+    AddQuad(m, z, y, x, {0, 0, 1}, cells.y, cells.x);
+    AddQuad(m, -z, x, y, {0, 0, -1}, cells.x, cells.y);
     return m;
 }
 
-PrimitiveMesh PrimitiveMesh::Plane() {
+PrimitiveMesh PrimitiveMesh::Plane(MeshCells cells) {
     PrimitiveMesh m;
-    AddQuad(m, Vector3(0), {0.5f, 0, 0}, {0, 0, 0.5f}, {0, 1, 0});
+    AddQuad(m, Vector3(0), {0.5f, 0, 0}, {0, 0, 0.5f}, {0, 1, 0}, cells.x, cells.z);
     return m;
+}
+
+const PrimitiveMesh* PrimitiveMesh::Diced(const std::string& primitive, const Vector3& size, float cell) {
+    if (primitive != "plane" && primitive != "cube") return nullptr;
+    auto count = [&](float extent) { return std::clamp(static_cast<int>(std::ceil(extent / cell)), 1, kMaxCells); };
+    const MeshCells cells{count(size.x), primitive == "cube" ? count(size.y) : 1, count(size.z)};
+    if (cells.x * cells.y * cells.z == 1) return Named(primitive);
+    // Sizes repeat across a scene (kerbs, walls), so each cut is made once and shared.
+    static std::map<std::tuple<bool, int, int, int>, PrimitiveMesh> made;
+    const auto key = std::make_tuple(primitive == "cube", cells.x, cells.y, cells.z);
+    auto it = made.find(key);
+    if (it == made.end()) it = made.emplace(key, primitive == "cube" ? Cube(cells) : Plane(cells)).first;
+    return &it->second;
 }
 
 PrimitiveMesh PrimitiveMesh::Sphere(MeshDetail detail) {

@@ -25,6 +25,12 @@ struct MeshDetail {
     static MeshDetail Coarse() { return {12, 3}; }
 };
 
+// How many cells flat faces are cut into along each axis (a plane uses x and z), so light worked
+// out per vertex can vary across a face: a lamp's pool on a road.
+struct MeshCells {
+    int x = 1, y = 1, z = 1;
+};
+
 struct PrimitiveMesh {
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;
@@ -35,8 +41,13 @@ struct PrimitiveMesh {
     // The radius of a sphere about the centre that holds the shape at scale 1.
     static float BoundingRadius(const std::string& primitive);
 
-    static PrimitiveMesh Cube();
-    static PrimitiveMesh Plane();
+    static constexpr int kMaxCells = 32;
+    // A plane or a cube of the given size (metres) cut into cells about `cell` wide, at most
+    // kMaxCells along an axis; null for any other primitive.
+    static const PrimitiveMesh* Diced(const std::string& primitive, const engine::Vector3& size, float cell);
+
+    static PrimitiveMesh Cube(MeshCells cells = {});
+    static PrimitiveMesh Plane(MeshCells cells = {});
     static PrimitiveMesh Sphere(MeshDetail detail = MeshDetail::Fine());
     static PrimitiveMesh Cylinder(MeshDetail detail = MeshDetail::Fine());
     static PrimitiveMesh Capsule(MeshDetail detail = MeshDetail::Fine());

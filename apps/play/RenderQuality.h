@@ -16,6 +16,7 @@ struct RenderQuality {
     bool grain = true;
     int particles = 1024;      // at most this many billboards a frame
     float coarseBelowPixels = 20;  // round shapes smaller than this radius on screen use coarse meshes
+    float lampCell = 0;        // with lamps per vertex, planes and boxes a lamp reaches are cut into cells this wide (m)
 
     static RenderQuality ForLevel(int level) {
         RenderQuality q;
@@ -28,6 +29,7 @@ struct RenderQuality {
         q.grain = level >= 4;
         q.particles = level >= 4 ? 1024 : level >= 2 ? 384 : 128;
         q.coarseBelowPixels = level >= 4 ? 20.0f : level >= 2 ? 40.0f : 80.0f;
+        q.lampCell = q.pixelLights ? 0.0f : 1.5f;
         return q;
     }
 };

@@ -122,6 +122,15 @@ WorldView WorldView::Gather(const Engine& engine, const Vector2& viewport) {
     }
     const auto planes = Frustum(w.projection * w.view);
     ParticleSpray spray(w.quality.particles);
+    // Flat solids that may lie under a lamp: with lamps per vertex, a two-triangle face would
+    // show no pool, so those a lamp reaches get meshes cut finer once the lamps are known.
+    struct Receiver {
+        size_t draw;
+        const std::string* primitive;
+        Vector3 centre, size;
+        float radius;
+    };
+    std::vector<Receiver> receivers;
 
     engine.ForEachObject([&](GameObject& o) {
         if (!o.activeInHierarchy()) return;
@@ -156,6 +165,9 @@ WorldView WorldView::Gather(const Engine& engine, const Vector2& viewport) {
                 // Big shapes (the ground, walls) go last among the solid ones: what stands in front
                 // of them then hides their pixels before they are shaded.
                 d.distance = r->color.a < 1 ? distance : distance + radius;
+                if (!shape && r->color.a >= 1 && w.quality.lampCell > 0 && (r->primitive == "plane" || r->primitive == "cube"))
+                    receivers.push_back({w.opaque.size(), &r->primitive, centre,
+                                         {glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))}, radius});
                 (r->color.a < 1 ? w.transparent : w.opaque).push_back(d);
             } else if (auto* l = dynamic_cast<Light*>(c.get()); l && l->enabled) {
                 WorldLight light = LightOf(*l, *o.transform);
@@ -169,16 +181,21 @@ WorldView WorldView::Gather(const Engine& engine, const Vector2& viewport) {
             }
         }
     });
-    std::stable_sort(w.opaque.begin(), w.opaque.end(),
-                     [](const WorldDraw& a, const WorldDraw& b) { return a.distance < b.distance; });
-    std::stable_sort(w.transparent.begin(), w.transparent.end(),
-                     [](const WorldDraw& a, const WorldDraw& b) { return a.distance > b.distance; });
     // The lamps that matter most are the ones nearest the eye.
     auto nearer = [&](const WorldLight& a, const WorldLight& b) {
         return glm::length(a.position - w.cameraPosition) - a.range < glm::length(b.position - w.cameraPosition) - b.range;
     };
     std::stable_sort(w.locals.begin(), w.locals.end(), nearer);
     if (w.locals.size() > kMaxLocal) w.locals.resize(kMaxLocal);
+    if (!w.quality.pixelLights)
+        for (const Receiver& r : receivers)
+            if (std::any_of(w.locals.begin(), w.locals.end(),
+                            [&](const WorldLight& l) { return glm::length(l.position - r.centre) < l.range + r.radius; }))
+                w.opaque[r.draw].mesh = PrimitiveMesh::Diced(*r.primitive, r.size, w.quality.lampCell);
+    std::stable_sort(w.opaque.begin(), w.opaque.end(),
+                     [](const WorldDraw& a, const WorldDraw& b) { return a.distance < b.distance; });
+    std::stable_sort(w.transparent.begin(), w.transparent.end(),
+                     [](const WorldDraw& a, const WorldDraw& b) { return a.distance > b.distance; });
     if (!w.lights.empty() || !w.locals.empty()) w.ambient = RenderSettings::ambientLight;
     return w;
 }

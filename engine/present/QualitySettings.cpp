@@ -19,7 +19,7 @@ void QualitySettings::SetQualityLevel(int index, bool) {
 
 void QualitySettings::Reset() {
     names = {"Very Low", "Low", "Medium", "High", "Very High", "Ultra"};
-    level_ = static_cast<int>(names.size()) - 1;
+    level_ = 0;  // the game state's quality starts at 0, so the options list shows what is drawn
     vSyncCount = 1;
 }
 

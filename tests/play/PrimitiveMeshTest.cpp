@@ -20,14 +20,37 @@ const Shape kShapes[] = {
     {"plane", {-0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}},
 };
 
+float Area(const PrimitiveMesh& m) {
+    float area = 0;
+    for (size_t i = 0; i < m.indices.size(); i += 3) {
+        const Vector3 a = m.vertices[m.indices[i]].position, b = m.vertices[m.indices[i + 1]].position,
+                      c = m.vertices[m.indices[i + 2]].position;
+        area += glm::length(glm::cross(b - a, c - a)) / 2;
+    }
+    return area;
+}
+
 // Sizes match what scenes are laid out with (and lie within the bounding radius), normals are
 // unit length, and every triangle's winding agrees with its normals and faces away from the
-// shape's centre (so back-face culling keeps the outside); coarse meshes alike.
+// shape's centre (so back-face culling keeps the outside); coarse and diced meshes alike.
 TEST(PrimitiveMesh, SizesNormalsAndOutwardWinding) {
+    // A box 3 x 2 x 5 m in 1 m cells: the diced unit shape it is drawn with.
+    const Vector3 box(3, 2, 5);
     for (const Shape& s : kShapes)
-    for (bool coarse : {false, true}) {
-        SCOPED_TRACE(std::string(s.name) + (coarse ? " coarse" : " fine"));
-        const PrimitiveMesh* m = PrimitiveMesh::Named(s.name, coarse);
+    for (const char* cut : {"fine", "coarse", "diced"}) {
+        SCOPED_TRACE(std::string(s.name) + " " + cut);
+        const std::string how = cut;
+        const PrimitiveMesh* m = how == "diced" ? PrimitiveMesh::Diced(s.name, box, 1) : PrimitiveMesh::Named(s.name, how == "coarse");
+        if (how == "diced" && (s.name == std::string("cube") || s.name == std::string("plane"))) {
+            ASSERT_NE(m, nullptr);
+            const bool cube = s.name == std::string("cube");
+            EXPECT_EQ(m->indices.size(), 6u * (cube ? 2 * (3 * 2 + 2 * 5 + 3 * 5) : 3 * 5)) << "one cell a metre";
+            EXPECT_NEAR(Area(*m), Area(*PrimitiveMesh::Named(s.name)), 1e-4f) << "the faces covered once, no gap, no overlap";
+            EXPECT_EQ(m, PrimitiveMesh::Diced(s.name, box, 1)) << "made once";
+        } else if (how == "diced") {
+            EXPECT_EQ(m, nullptr) << "only flat faces are diced";
+            continue;
+        }
         ASSERT_NE(m, nullptr);
         ASSERT_EQ(m->indices.size() % 3, 0u);
         Vector3 lo(1e9f), hi(-1e9f);

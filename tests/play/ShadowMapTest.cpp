@@ -5,6 +5,7 @@
 
 #include "FrontendFixture.h"
 #include "apps/play/WorldView.h"
+#include "engine/present/QualitySettings.h"
 
 namespace play_test {
 namespace {
@@ -18,6 +19,7 @@ protected:
 
     void SetUp() override {
         Open();
+        QualitySettings::SetQualityLevel(5);  // the levels below draw no shadows
         // A low sun shines forward; a tall pillar stands well behind the eye, its shadow long.
         camera = MainCamera({0, 5, -5}, {0, 0, 2});
         Sun(math::Normalized(Vector3(0, -1, 2)));

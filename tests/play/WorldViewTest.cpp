@@ -6,6 +6,7 @@
 
 #include "engine/present/Camera.h"
 #include "engine/present/Light.h"
+#include "engine/present/QualitySettings.h"
 #include "engine/present/RenderSettings.h"
 #include "engine/present/Renderer.h"
 #include "engine/runtime/Engine.h"
@@ -114,6 +115,7 @@ TEST_F(WorldViewTest, LightsFogAndSky) {
 // Shapes wholly outside the view cost nothing; one reaching into it is kept. Round shapes small
 // on the screen take the coarse mesh, near ones the fine one; a cube has only one.
 TEST_F(WorldViewTest, LeavesOutWhatIsOutOfViewAndCoarsensWhatIsSmall) {
+    QualitySettings::SetQualityLevel(5);  // the finest level, where only the far ball is small enough
     Shape("behind", {0, 0, -5}, Color::White(), "sphere");
     Shape("far left", {-50, 0, 10}, Color::White(), "sphere");
     Shape("beyond the far plane", {0, 0, 2000}, Color::White(), "sphere");
@@ -147,6 +149,39 @@ TEST_F(WorldViewTest, LeavesOutWhatIsOutOfViewAndCoarsensWhatIsSmall) {
 TEST_F(WorldViewTest, NoMainCameraNoWorld) {
     camera->tag = "Untagged";
     EXPECT_FALSE(WorldView::Gather(engine, {100, 100}).hasCamera);
+}
+
+// With lamps lit per vertex, a flat solid a lamp reaches is drawn cut into cells, so its pool
+// shows; one out of every lamp's reach stays two triangles, and lamps per pixel need no cells.
+TEST_F(WorldViewTest, FlatSolidsUnderALampAreCutFineWhenLampsArePerVertex) {
+    Renderer* road = Shape("road", {0, -1, 10}, Color::White(), "plane");
+    road->transform->localScale = {8, 1, 12};
+    Renderer* wall = Shape("far wall", {0, 0, 80}, Color::White(), "cube");
+    wall->transform->localScale = {20, 6, 1};
+    GameObject* lamp = GameObject::Create("lamp");
+    lamp->transform->localPosition = {0, 3, 10};
+    auto* light = lamp->AddComponent<Light>();
+    light->type = "Point";
+    light->range = 8;
+    auto meshOf = [&](const WorldView& w, Renderer* r) {
+        auto it = std::find_if(w.opaque.begin(), w.opaque.end(), [&](const auto& d) { return Vector3(d.model[3]) == r->transform->position(); });
+        return it == w.opaque.end() ? nullptr : it->mesh;
+    };
+    struct Case {
+        int level;
+        bool roadCut;
+    } cases[] = {{0, true}, {2, true}, {3, false}, {5, false}};
+    for (const Case& c : cases) {
+        QualitySettings::SetQualityLevel(c.level);
+        const WorldView w = WorldView::Gather(engine, {640, 480});
+        const play::PrimitiveMesh* roadMesh = meshOf(w, road);
+        ASSERT_NE(roadMesh, nullptr) << "level " << c.level;
+        EXPECT_EQ(roadMesh->indices.size() > 6, c.roadCut) << "level " << c.level;
+        EXPECT_EQ(meshOf(w, wall), play::PrimitiveMesh::Named("cube")) << "out of the lamp's reach, level " << c.level;
+    }
+    light->enabled = false;  // no lamp, nothing to cut for
+    QualitySettings::SetQualityLevel(0);
+    EXPECT_EQ(meshOf(WorldView::Gather(engine, {640, 480}), road), play::PrimitiveMesh::Named("plane"));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST(Display, StaticStateStartsOverWithEveryNewEngine) {
         {"screen", [] { Screen::SetResolution(800, 600, false); },
          [] { return Screen::currentResolution == Resolution{1920, 1080, 60} && Screen::fullScreen; }},
         {"quality", [] { QualitySettings::SetQualityLevel(1); QualitySettings::vSyncCount = 0; },
-         [] { return QualitySettings::GetQualityLevel() == 5 && QualitySettings::vSyncCount == 1; }},
+         [] { return QualitySettings::GetQualityLevel() == 0 && QualitySettings::vSyncCount == 1; }},
         {"cursor", [] { Cursor::lockState = CursorLockMode::Confined; Cursor::visible = false; },
          [] { return Cursor::lockState == CursorLockMode::None && Cursor::visible; }},
         {"listener", [] { AudioListener::pause = true; AudioListener::volume = 0; },

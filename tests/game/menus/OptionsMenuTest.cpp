@@ -80,6 +80,17 @@ TEST_F(Options, TheRuleFollowsTheShownTextNotTheIndex) {
 }
 
 // The index found on opening is shared by every options page of the run.
+// A new game draws at the level its state names, so opening the options shows the level that is
+// drawn and changes nothing.
+TEST_F(Options, ANewGameOpensTheOptionsOnTheLevelItDraws) {
+    const int drawn = QualitySettings::GetQualityLevel();
+    EXPECT_EQ(drawn, gm->quality);
+    OptionsPage page;
+    Open(page);
+    EXPECT_EQ(page.quality->value, drawn);
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), drawn);
+}
+
 TEST_F(Options, OpeningSelectsTheDisplaysResolution) {
     struct Case {
         const char* name;
