@@ -9,7 +9,9 @@ namespace {
 }
 
 std::string Resolution::ToString() const {
-    return std::to_string(width) + " x " + std::to_string(height) + " @ " + std::to_string(refreshRate) + "Hz";
+    std::string text = std::to_string(width) + " x " + std::to_string(height);
+    // Some displays (a virtual one) report no rate; "@ 0Hz" would read as a fault.
+    return refreshRate > 0 ? text + " @ " + std::to_string(refreshRate) + "Hz" : text;
 }
 
 void Screen::SetResolution(int width, int height, bool fullscreen) {

@@ -12,7 +12,7 @@ struct Resolution {
     int height = 0;
     int refreshRate = 0;
     bool operator==(const Resolution&) const = default;
-    // As an options list shows it: "1920 x 1080 @ 60Hz".
+    // As an options list shows it: "1920 x 1080 @ 60Hz", or "1920 x 1080" with no rate known.
     std::string ToString() const;
 };
 

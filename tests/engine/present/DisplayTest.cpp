@@ -89,6 +89,7 @@ TEST(Display, SetResolutionTakesASizeAndTheFullScreenSwitch) {
         EXPECT_EQ(Screen::fullScreen, c.full);
     }
     EXPECT_EQ(Screen::resolutions.front().ToString(), "1280 x 720 @ 60Hz");
+    EXPECT_EQ((Resolution{800, 600, 0}.ToString()), "800 x 600");  // a display that reports no rate
 }
 
 TEST(Display, QualityLevelOutsideTheListIsRefused) {
