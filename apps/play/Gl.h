@@ -44,6 +44,9 @@ struct Gl {
     // Fetches every entry point from the current context; false, naming the first missing one
     // in `error`, if the context lacks something 2.1 guarantees.
     bool Load(std::string& error);
+
+    // A new 2D texture, bound, from RGBA texels: `filter` both ways, `wrap` on both axes.
+    GLuint MakeTexture(int width, int height, const unsigned char* rgba, GLint filter, GLint wrap) const;
 };
 
 }  // namespace play

@@ -57,19 +57,12 @@ void PatternTextures::Init(const Gl& gl) {
     for (size_t i = 1; i < count; ++i) {
         std::vector<unsigned char> grey = Generate(static_cast<int>(i)), rgba(grey.size() * 4);
         for (size_t k = 0; k < grey.size(); ++k) std::fill_n(rgba.begin() + static_cast<long>(4 * k), 4, grey[k]);
-        gl.GenTextures(1, &textures_[i]);
-        gl.BindTexture(GL_TEXTURE_2D, textures_[i]);
         // Nearest texels: the software rasteriser samples them at a fraction of a blend's cost.
-        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        textures_[i] = gl.MakeTexture(kSize, kSize, rgba.data(), GL_NEAREST, GL_REPEAT);
         // Smaller copies for distant surfaces: no shimmer, and far fewer texels read per pixel.
         if (gl.GenerateMipmap) {
             gl.GenerateMipmap(GL_TEXTURE_2D);
             gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
-        } else {
-            gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         }
     }
 }

@@ -36,11 +36,7 @@ bool QuadPainter::Init(const Gl& gl, GlslDialect glsl, std::string& error) {
     if (!program_.Build(gl, glsl, kVertex, kFragment, {"aPosition", "aUv", "aColor"}, error)) return false;
     gl.GenBuffers(1, &buffer_);
     const unsigned char white[4] = {255, 255, 255, 255};
-    gl.GenTextures(1, &white_);
-    gl.BindTexture(GL_TEXTURE_2D, white_);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    white_ = gl.MakeTexture(1, 1, white, GL_NEAREST, GL_REPEAT);
     return true;
 }
 

@@ -22,13 +22,7 @@ void ScreenFilm::Init(const Gl& gl) {
         texels[i] = texels[i + 1] = texels[i + 2] = g;
         texels[i + 3] = 255;
     }
-    gl.GenTextures(1, &grain_);
-    gl.BindTexture(GL_TEXTURE_2D, grain_);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kGrainSize, kGrainSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    grain_ = gl.MakeTexture(kGrainSize, kGrainSize, texels.data(), GL_NEAREST, GL_REPEAT);
 }
 
 ScreenFilm::~ScreenFilm() {

@@ -64,13 +64,7 @@ void SpriteTextures::Init(const Gl& gl) {
     textures_.assign(count, 0);
     for (size_t i = 1; i < count; ++i) {
         std::vector<unsigned char> rgba = Generate(static_cast<int>(i));
-        gl.GenTextures(1, &textures_[i]);
-        gl.BindTexture(GL_TEXTURE_2D, textures_[i]);
-        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        textures_[i] = gl.MakeTexture(kSize, kSize, rgba.data(), GL_LINEAR, GL_CLAMP_TO_EDGE);
     }
 }
 

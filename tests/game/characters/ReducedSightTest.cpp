@@ -62,13 +62,25 @@ INSTANTIATE_TEST_SUITE_P(
                     {"In range", "In view", "No Obstruction", "I can't see the player"}}),
     testing_support::CaseName{});
 
-TEST_F(Threats, TheTwinWalksOnlyWhereItIsSent) {
-    Box("Floor", {0, -0.5f, 0}, {100, 1, 100}, 0);
-    GameObject* figure = GameObject::Create("Figure");
-    figure->AddComponent<NavAgent>()->speed = 2;
-    figure->AddComponent<BodyMover>();
-    auto* twin = figure->AddComponent<ReducedAICharacterControl>();
-    GameObject* spot = GameObject::Create("Spot");
+// A twin at rest on an open floor at 2 m/s, and a spot to send it to.
+struct Twin {
+    GameObject* figure;
+    ReducedAICharacterControl* twin;
+    GameObject* spot;
+};
+class Twins : public Threats {
+protected:
+    Twin OnAFloor() {
+        Box("Floor", {0, -0.5f, 0}, {100, 1, 100}, 0);
+        GameObject* figure = GameObject::Create("Figure");
+        figure->AddComponent<NavAgent>()->speed = 2;
+        figure->AddComponent<BodyMover>();
+        return {figure, figure->AddComponent<ReducedAICharacterControl>(), GameObject::Create("Spot")};
+    }
+};
+
+TEST_F(Twins, TheTwinWalksOnlyWhereItIsSent) {
+    auto [figure, twin, spot] = OnAFloor();
     spot->transform->localPosition = {0, 0, 6};
     Seconds(1);
     EXPECT_EQ(figure->transform->position(), Vector3(0));
@@ -79,13 +91,8 @@ TEST_F(Threats, TheTwinWalksOnlyWhereItIsSent) {
 }
 
 // Scene wiring (an animation event, a binding) sends it by the name of the object to walk to.
-TEST_F(Threats, TheTwinIsSentByNameFromSceneWiring) {
-    Box("Floor", {0, -0.5f, 0}, {100, 1, 100}, 0);
-    GameObject* figure = GameObject::Create("Figure");
-    figure->AddComponent<NavAgent>()->speed = 2;
-    figure->AddComponent<BodyMover>();
-    auto* twin = figure->AddComponent<ReducedAICharacterControl>();
-    GameObject* spot = GameObject::Create("Spot");
+TEST_F(Twins, TheTwinIsSentByNameFromSceneWiring) {
+    auto [figure, twin, spot] = OnAFloor();
     spot->transform->localPosition = {6, 0, 0};
     Frames(1);
     ASSERT_TRUE(TypeRegistry::Call(*twin, "SetTarget", std::string("Spot")));
