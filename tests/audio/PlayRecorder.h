@@ -10,6 +10,7 @@
 #include <string>
 
 #include "audio/Recording.h"
+#include "support/Shell.h"
 
 namespace audio_test {
 
@@ -67,11 +68,9 @@ public:
                               " ASAN_OPTIONS=detect_leaks=0 " PLAY_BINARY " --content " + dir_.string() +
                               " --script " + (dir_ / "s.script").string() + " --realtime --windowed 160x90 2>&1";
         Played p;
-        FILE* pipe = popen(command.c_str(), "r");
-        char buffer[512];
-        while (pipe && fgets(buffer, sizeof buffer, pipe)) p.output += buffer;
-        int status = pipe ? pclose(pipe) : -1;
-        p.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        testing_support::Shelled ran = testing_support::Shell(command);
+        p.output = ran.output;
+        p.code = ran.code;
         std::string error;
         p.recording = Recording::Read((dir_ / "mix.wav").string(), error);
         EXPECT_EQ(error, "") << p.output;

@@ -10,23 +10,12 @@
 
 #include "TempPath.h"
 #include "StoredPng.h"
+#include "support/Shell.h"
 
 namespace {
 
-struct Outcome {
-    int code = -1;
-    std::string output;
-};
-
-Outcome Shell(const std::string& command) {
-    Outcome r;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[512];
-    while (pipe && fgets(buffer, sizeof buffer, pipe)) r.output += buffer;
-    int status = pipe ? pclose(pipe) : -1;
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+using Outcome = testing_support::Shelled;
+using testing_support::Shell;
 
 // Through the offscreen driver, without the leak check for the reason NoLeakCheck.cpp gives, and
 // with a settings store of its own. `errors` "2>&1" takes the diagnostics into the output.

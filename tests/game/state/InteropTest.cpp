@@ -12,6 +12,7 @@
 #include "TempWorkingDirectory.h"
 #include "engine/store/NrbfWriter.h"
 #include "game/state/SaveGameData.h"
+#include "support/Shell.h"
 
 using namespace game;
 
@@ -35,14 +36,8 @@ protected:
     }
 
     static std::pair<int, std::string> Run(const std::string& command) {
-        std::string output;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return {-1, ""};
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-        int status = pclose(pipe);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+        testing_support::Shelled ran = testing_support::Shell(command);
+        return {ran.code, ran.output};
     }
     std::pair<int, std::string> Mono(const std::string& arguments) const {
         return Run("mono " + program.string() + " " + arguments + " 2>&1");
